@@ -1,0 +1,24 @@
+#pragma once
+// The maze grid the demonstrated program works on, its reader and printer.
+
+#include <atomic>
+
+constexpr int kGridRows = 100;
+constexpr int kGridColumns = 100;
+
+// Atomic cells and counts: the worker writes them while the interface thread
+// may be painting them.
+using Cell = std::atomic<char>;
+extern Cell labyrinth[kGridRows][kGridColumns];
+extern std::atomic<int> g_nRows;
+extern std::atomic<int> g_nColumns;
+
+constexpr bool InGrid(int z, int s) {
+    return z >= 0 && z < kGridRows && s >= 0 && s < kGridColumns;
+}
+
+// The cell's byte, or 0 (blocked, not drawn) for a cell outside the grid.
+char CellAt(int z, int s);
+
+void lesen();
+void ausgabe();

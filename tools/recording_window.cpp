@@ -1,0 +1,120 @@
+#include "recording_window.h"
+
+#include <chrono>
+#include <utility>
+
+void RecordingWindow::SetFrame(const Rect& frame) {
+    std::lock_guard lock(m_mutex);
+    m_frame = frame;
+}
+
+void RecordingWindow::SetSpeed(int speed) {
+    std::lock_guard lock(m_mutex);
+    m_speed = speed;
+}
+
+std::vector<std::string> RecordingWindow::Operations() const {
+    std::lock_guard lock(m_mutex);
+    return m_operations;
+}
+
+std::vector<std::string> RecordingWindow::TraceLines() const {
+    std::lock_guard lock(m_mutex);
+    return m_traceLines;
+}
+
+bool RecordingWindow::StepEnabled() const {
+    std::lock_guard lock(m_mutex);
+    return m_stepEnabled;
+}
+
+bool RecordingWindow::StartEnabled() const {
+    std::lock_guard lock(m_mutex);
+    return m_startEnabled;
+}
+
+bool RecordingWindow::WaitForTraceLines(std::size_t count, int timeoutMilliseconds) const {
+    std::unique_lock lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMilliseconds),
+                              [&] { return m_traceLines.size() >= count; });
+}
+
+void RecordingWindow::ClearRecords() {
+    std::lock_guard lock(m_mutex);
+    m_operations.clear();
+    m_traceLines.clear();
+}
+
+void RecordingWindow::Record(std::string operation) {
+    std::lock_guard lock(m_mutex);
+    m_operations.push_back(std::move(operation));
+}
+
+void RecordingWindow::AddTraceLine(std::string line) {
+    {
+        std::lock_guard lock(m_mutex);
+        m_traceLines.push_back(line);
+    }
+    m_changed.notify_all();
+    if (onTraceLine) onTraceLine(line);
+}
+
+void RecordingWindow::SetItemSelected(int item, bool selected) {
+    Record((selected ? "select " : "deselect ") + std::to_string(item));
+    if (!selected) return;
+    int traced;
+    {
+        std::lock_guard lock(m_mutex);
+        traced = std::exchange(m_tracedRow, -1);
+    }
+    if (traced != item) AddTraceLine("S " + std::to_string(item));
+}
+
+void RecordingWindow::EnsureVisible(int item) { Record("visible " + std::to_string(item)); }
+
+Rect RecordingWindow::MazeFrameRect() {
+    Record("frame");
+    std::lock_guard lock(m_mutex);
+    return m_frame;
+}
+
+void RecordingWindow::InvalidateRect(const Rect& r) {
+    Record("invalidate " + std::to_string(r.left) + " " + std::to_string(r.top) + " " +
+           std::to_string(r.right) + " " + std::to_string(r.bottom));
+}
+
+void RecordingWindow::UpdateData() {
+    Record("data " + std::to_string(m_nStartZ) + " " + std::to_string(m_nStartS) + " " +
+           std::to_string(m_nZielZ) + " " + std::to_string(m_nZielS));
+}
+
+void RecordingWindow::UpdateWindow() { Record("repaint"); }
+
+void RecordingWindow::EnableStart(bool enable) {
+    Record(std::string("start ") + (enable ? "on" : "off"));
+    std::lock_guard lock(m_mutex);
+    m_startEnabled = enable;
+}
+
+void RecordingWindow::EnableStep(bool enable) {
+    Record(std::string("step ") + (enable ? "on" : "off"));
+    std::lock_guard lock(m_mutex);
+    m_stepEnabled = enable;
+}
+
+int RecordingWindow::GetSpeed() {
+    Record("speed");
+    std::lock_guard lock(m_mutex);
+    return m_speed;
+}
+
+void RecordingWindow::NoteTracePoint(int row, int mazeRow, int mazeColumn) {
+    {
+        std::lock_guard lock(m_mutex);
+        m_tracedRow = row;
+    }
+    AddTraceLine("T " + std::to_string(row) + " " + std::to_string(mazeRow) + " " +
+                 std::to_string(mazeColumn) + " " + std::to_string(m_nStartZ) + " " +
+                 std::to_string(m_nStartS) + " " + std::to_string(m_nZielZ) + " " +
+                 std::to_string(m_nZielS));
+}

@@ -1,0 +1,35 @@
+#pragma once
+// What a trace point does after the repaint: sleep by the speed, or pause
+// until Step releases it.
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+
+// The pause behind Step. Every trace point that enables Step takes a ticket;
+// a press releases the ticket of the trace point that enabled Step last, so a
+// press that comes before the pause begins still ends it, and a press made
+// while the worker was not going to pause is never saved for a later pause.
+class StepGate {
+public:
+    std::uint64_t TakeTicket();
+    void Press();
+    void Wait(std::uint64_t ticket);
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_released;
+    std::uint64_t m_issued = 0;
+    std::uint64_t m_releasedUpTo = 0;
+};
+
+extern StepGate g_stepGate;
+
+// Milliseconds a trace point sleeps at a speed of 1 to 10.
+constexpr int PauseMilliseconds(int speed) { return 500 - 50 * speed; }
+
+// Sleeps the worker; tests replace it to observe the pacing.
+using Sleeper = std::function<void(int milliseconds)>;
+void SetSleeper(Sleeper sleeper);
+void SleepFor(int milliseconds);

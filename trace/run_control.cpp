@@ -1,0 +1,45 @@
+#include "trace/run_control.h"
+
+#include "demo/maze.h"
+#include "demo/run.h"
+#include "trace/pacing.h"
+#include "trace/trace.h"
+
+std::atomic<WorkerThread*> g_pWorker{nullptr};
+
+void OnStart() {
+    if (g_pWorker) return;
+    WorkerThread* worker = WorkerThread::Create(&LabyrinthThread, nullptr);
+    g_pWorker = worker;
+    worker->Run();
+    g_pDlg->EnableStart(false);
+    g_pDlg->EnableStep(true);
+}
+
+void OnStep() {
+    if (g_pWorker) {
+        ResumeRun();
+        return;
+    }
+    g_pDlg->EnableStep(false);
+    g_pDlg->EnableStart(true);
+    g_pDlg->SetItemSelected(g_nSelectedRow, false);
+}
+
+void ResumeRun() {
+    g_pDlg->EnableStep(false);
+    g_stepGate.Press();
+}
+
+void FinishRun() {
+    TraceWindow& window = *g_pDlg;
+    window.EnableStep(false);
+    window.SetItemSelected(g_nSelectedRow, false);
+    g_nSelectedRow = -1;
+    g_nRows = 0;
+    InvalidateCells(kWholeMaze, 0);
+    // Idle only once the window is done with this run: a Start that came
+    // earlier would let a new run's trace points mix with these operations.
+    g_pWorker = nullptr;
+    window.EnableStart(true);
+}
