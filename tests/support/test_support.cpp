@@ -74,6 +74,17 @@ std::string ConsoleCapture::Output() const {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+void ConsoleCapture::AppendInput(std::string_view input) const {
+    std::ofstream(m_folder / "input", std::ios::binary | std::ios::app)
+        .write(input.data(), std::streamsize(input.size()));
+}
+
+std::string CaptureConsole(std::string_view input, const std::function<void()>& action) {
+    ConsoleCapture console(input);
+    action();
+    return console.Output();
+}
+
 std::string GridText() {
     std::string text;
     for (int z = 0, s = 0; z < kGridRows && labyrinth[z][s] != 0;) {

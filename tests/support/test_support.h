@@ -3,6 +3,7 @@
 // the current directory, and the console streams fed from and captured to files.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,12 +33,18 @@ public:
     ConsoleCapture& operator=(const ConsoleCapture&) = delete;
 
     std::string Output() const;
+    // More console input, as if typed after what was there was read.
+    void AppendInput(std::string_view input) const;
 
 private:
     std::filesystem::path m_folder;
     int m_savedInput;
     int m_savedOutput;
 };
+
+// What action prints with the console fed from input. Assertions belong
+// after it: a test's own messages would otherwise go into the capture.
+std::string CaptureConsole(std::string_view input, const std::function<void()>& action);
 
 // The grid text from cell (0, 0) up to its terminating zero.
 std::string GridText();

@@ -1,0 +1,111 @@
+// Reading laby.txt into the grid and printing it back.
+
+#include <filesystem>
+#include <optional>
+
+#include "core_fixture.h"
+
+namespace {
+
+struct ReaderCase {
+    const char* name;
+    std::optional<std::string> file;  // no file at all when empty
+    std::string gridText;
+    int rows;
+    int columns;
+    std::string console;
+};
+
+const std::string kCut = "laby.txt: Labyrinth zu gross, abgeschnitten\n";
+
+std::string Lines(int count, const std::string& line) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += line;
+    return text;
+}
+
+const ReaderCase kReaderCases[] = {
+    {"three_full_lines", "###\n# #\n###\n", "###\n# #\n###\n", 3, 3, ""},
+    {"no_final_newline", "###\n# #\n###", "###\n# #\n###", 2, 3, ""},
+    {"last_line_longest_without_newline", "#\n####", "#\n####", 1, 3, ""},
+    {"empty_file", "", "", 0, -1, ""},
+    {"crlf_line_ends", "##\r\n# \r\n", "##\n# \n", 2, 2, ""},
+    {"lone_cr_is_kept", "#\r#\n", "#\r#\n", 1, 3, ""},
+    {"lines_of_different_lengths", "####\n#\n##\n", "####\n#\n##\n", 3, 4, ""},
+    {"byte_ff_is_stored", "#\xff#\n", "#\xff#\n", 1, 3, ""},
+    {"line_of_exactly_99_visible_bytes", Lines(1, std::string(99, '#') + "\n"),
+     std::string(99, '#') + "\n", 1, 99, ""},
+    {"over_long_line_is_cut_keeping_its_newline",
+     std::string(150, '#') + "\n# \n", std::string(99, '#') + "\n# \n", 2, 99, kCut},
+    {"over_long_last_line_without_newline", std::string(120, '#'), std::string(99, '#'), 0, 98,
+     kCut},
+    {"hundred_lines_last_without_newline_fit", Lines(99, "#\n") + "#", Lines(99, "#\n") + "#", 99,
+     1, ""},
+    {"too_many_lines_stop_before_the_last_cell", Lines(120, "#\n"), Lines(99, "#\n") + "#", 99, 1,
+     kCut},
+    {"missing_file", std::nullopt, "", 0, -1, "laby.txt: No such file or directory\n"},
+};
+
+class ReaderTest : public CoreTest, public ::testing::WithParamInterface<ReaderCase> {};
+
+TEST_P(ReaderTest, StoresTheFileAsGridTextAndCounts) {
+    const ReaderCase& c = GetParam();
+    if (c.file) folder.WriteMaze(*c.file);
+    FillGrid('x');  // left over from an earlier read
+    const std::string console = CaptureConsole("", lesen);
+    EXPECT_EQ(GridText(), c.gridText);
+    EXPECT_EQ(g_nRows, c.rows);
+    EXPECT_EQ(g_nColumns, c.columns);
+    EXPECT_EQ(console, c.console);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ReaderTest, ::testing::ValuesIn(kReaderCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CoreTest, ReaderKeepsCellsBeyondShorterLinesAndReplacesEarlierMarks) {
+    LoadMaze("#####\n#   #\n#####\n");
+    labyrinth[1][1] = '>';
+    labyrinth[1][2] = '-';
+    LoadMaze("###\n# #\n###\n");
+    EXPECT_EQ(GridText(), "###\n# #\n###\n");
+    // Not cleared: the rest of the longer earlier line stays behind the newline.
+    EXPECT_EQ(labyrinth[0][4], '#');
+    EXPECT_EQ(labyrinth[1][5], '\n');
+}
+
+TEST_F(CoreTest, ReaderReportsAFileThatCannotBeRead) {
+    std::filesystem::create_directory("laby.txt");
+    EXPECT_EQ(CaptureConsole("", lesen), "laby.txt: Is a directory\n");
+    EXPECT_EQ(GridText(), "");
+    EXPECT_EQ(g_nRows, 0);
+    EXPECT_EQ(g_nColumns, -1);
+}
+
+TEST_F(CoreTest, ReaderAndPrinterTraceTheirFirstAndLastRows) {
+    folder.WriteMaze("#\n");
+    CaptureConsole("", [] {
+        lesen();
+        ausgabe();
+    });
+    EXPECT_EQ(window.TraceLines(), (std::vector<std::string>{
+                                       "T 6 -2 0 0 0 0 0",
+                                       "T 31 -2 0 0 0 0 0",
+                                       "T 33 -2 0 0 0 0 0",
+                                       "T 50 -2 0 0 0 0 0",
+                                   }));
+}
+
+TEST_F(CoreTest, PrinterShowsDeadEndsAsBlanksAndMarksAsTheyAre) {
+    LoadMaze("#####\n#   #\n#   #\n#####\n");
+    const char* marked[] = {"#####\n", "#v--#\n", "#>>+#\n", "#####\n"};
+    for (int z = 0; z < 4; ++z)
+        for (int s = 0; marked[z][s]; ++s) labyrinth[z][s] = marked[z][s];
+    EXPECT_EQ(CaptureConsole("", ausgabe), "#####\n#v  #\n#>>+#\n#####\n");
+}
+
+TEST_F(CoreTest, PrinterPrintsNothingForAnEmptyGrid) {
+    LoadMaze("");
+    EXPECT_EQ(CaptureConsole("", ausgabe), "");
+}
+
+}  // namespace

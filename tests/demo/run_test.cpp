@@ -1,0 +1,139 @@
+// Whole demonstration runs on the worker thread, console dialogue included.
+
+#include <algorithm>
+
+#include "core_fixture.h"
+
+namespace {
+
+const std::string kPrompts = "\nStart (Zeile Spalte): Ziel (Zeile Spalte): \n";
+const std::string kCorridor = "#####\n#   #\n#####\n";
+
+class RunTest : public CoreTest {
+protected:
+    // One whole run at speed 10, as Start launches it.
+    static void Run() {
+        OnStart();
+        WorkerThread::JoinAll();
+    }
+
+    static std::string RunWithInput(std::string_view input) { return CaptureConsole(input, Run); }
+
+    std::vector<std::string> Traces() const { return window.TraceLines(); }
+};
+
+TEST_F(RunTest, ReachableGoalPrintsTheMazeTwiceTheSecondTimeWithThePath) {
+    folder.WriteMaze(kCorridor);
+    const std::string output = RunWithInput("1 1\n1 3\n");
+    EXPECT_EQ(output, kCorridor + kPrompts + "#####\n#>>+#\n#####\n");
+    const std::vector<std::string> expected = {
+        "T 87 -2 0 0 0 0 0", "T 91 -2 0 0 0 0 0", "T 6 -2 0 0 0 0 0",
+        "T 31 -2 0 0 0 0 0", "T 92 -1 0 0 0 0 0", "T 33 -2 0 0 0 0 0",
+        "T 50 -2 0 0 0 0 0", "S 95", "S 97", "T 100 -1 0 0 0 0 0",
+        "T 52 1 1 1 1 1 3", "T 80 1 1 1 1 1 3", "T 52 1 2 1 2 1 3",
+        "T 80 1 2 1 2 1 3", "T 52 1 3 1 3 1 3", "T 57 1 3 1 3 1 3",
+        "T 81 1 3 1 2 1 3", "T 81 1 2 1 1 1 3", "T 101 -2 0 1 1 1 3",
+        "T 33 -2 0 1 1 1 3", "T 50 -2 0 1 1 1 3", "T 104 -2 0 1 1 1 3",
+    };
+    EXPECT_EQ(Traces(), expected);
+}
+
+TEST_F(RunTest, UnreachableGoalSaysSoAndLeavesEveryReachableBlankADeadEnd) {
+    folder.WriteMaze("######\n#  # #\n######\n");
+    const std::string output = RunWithInput("1 1 1 4\n");
+    EXPECT_EQ(output, "######\n#  # #\n######\n" + kPrompts + "Keine Loesung gefunden!\n");
+    EXPECT_EQ(GridText(), "######\n#--# #\n######\n");
+    const auto traces = Traces();
+    ASSERT_GE(traces.size(), 2u);
+    EXPECT_EQ(traces[traces.size() - 2], "T 102 -2 0 1 1 1 4");
+    EXPECT_EQ(traces.back(), "T 104 -2 0 1 1 1 4");
+}
+
+TEST_F(RunTest, EndsIdleWithNoHighlightNoMazeAndZeroWatchValues) {
+    folder.WriteMaze(kCorridor);
+    const std::string output = RunWithInput("1 1 1 3\n");
+    EXPECT_EQ(g_pWorker, nullptr);
+    EXPECT_TRUE(window.StartEnabled());
+    EXPECT_FALSE(window.StepEnabled());
+    EXPECT_EQ(g_nSelectedRow, -1);
+    EXPECT_EQ(g_nRows, 0);
+    // The return to idle erases the whole maze area and shows the zeroed values.
+    const auto ops = window.Operations();
+    ASSERT_GE(ops.size(), 7u);
+    const std::vector<std::string> finish(ops.end() - 7, ops.end());
+    EXPECT_EQ(finish, (std::vector<std::string>{"step off", "deselect 104", "frame",
+                                                 "invalidate 1 1 101 101", "data 0 0 0 0",
+                                                 "repaint", "start on"}));
+}
+
+TEST_F(RunTest, UnconvertibleStartKeepsItsCoordinatesAndDoesNotSpoilTheGoal) {
+    folder.WriteMaze(kCorridor);
+    start_s = 7;  // left by an earlier run
+    const std::string output = RunWithInput("x 1\n1 3\n");
+    // The start stays -1 from the reset, its column keeps the earlier value;
+    // the rest of the bad line is dropped, so the goal still reads.
+    EXPECT_EQ(start_z, -1);
+    EXPECT_EQ(start_s, 7);
+    EXPECT_EQ(ziel_z, 1);
+    EXPECT_EQ(ziel_s, 3);
+    EXPECT_TRUE(output.ends_with("Keine Loesung gefunden!\n"));
+    const auto traces = Traces();
+    EXPECT_NE(std::find(traces.begin(), traces.end(), "T 52 -1 7 -1 7 1 3"), traces.end());
+}
+
+TEST_F(RunTest, StartAndGoalOnOneLine) {
+    folder.WriteMaze(kCorridor);
+    const std::string output = RunWithInput("1 3 1 1\n");
+    EXPECT_EQ(output, kCorridor + kPrompts + "#####\n#+<<#\n#####\n");
+}
+
+TEST_F(RunTest, ConsoleCanBeReadAgainAfterEndOfInput) {
+    folder.WriteMaze(kCorridor);
+    std::string afterEnd;
+    std::string afterMoreInput;
+    {
+        ConsoleCapture console("");
+        Run();
+        afterEnd = console.Output();
+        console.AppendInput("1 1 1 3\n");
+        Run();
+        afterMoreInput = console.Output();
+    }
+    EXPECT_TRUE(afterEnd.ends_with("Keine Loesung gefunden!\n"));
+    EXPECT_TRUE(afterMoreInput.ends_with("#####\n#>>+#\n#####\n"));
+}
+
+TEST_F(RunTest, MissingMazeFileIsReportedAndTheRunStillEnds) {
+    const std::string output = RunWithInput("1 1 1 3\n");
+    EXPECT_EQ(output,
+              "laby.txt: No such file or directory\n" + kPrompts + "Keine Loesung gefunden!\n");
+    EXPECT_TRUE(window.StartEnabled());
+}
+
+// A corridor of 99 x 98 bytes winding through every open cell: the search
+// recurses once per cell of the path, the deepest a full grid allows in practice.
+std::string Serpentine() {
+    const int rows = 99;
+    const int columns = 98;
+    std::string text;
+    for (int z = 0; z < rows; ++z) {
+        std::string line(columns, '#');
+        if (z % 2 == 1 && z < rows - 1) line.replace(1, columns - 2, columns - 2, ' ');
+        if (z % 4 == 2 && z < rows - 1) line[columns - 2] = ' ';
+        if (z % 4 == 0 && z > 0 && z < rows - 1) line[1] = ' ';
+        text += line + "\n";
+    }
+    return text;
+}
+
+TEST_F(RunTest, DeepestRecursionCompletes) {
+    folder.WriteMaze(Serpentine());
+    const std::string output = RunWithInput("1 1 97 96\n");
+    EXPECT_EQ(output.find("Keine Loesung"), std::string::npos);
+    // Every open cell lies on the path: the second printout has no blank left.
+    const std::string solved = output.substr(output.find(kPrompts) + kPrompts.size());
+    EXPECT_EQ(std::count(solved.begin(), solved.end(), ' '), 0);
+    EXPECT_EQ(std::count(solved.begin(), solved.end(), '+'), 1);
+}
+
+}  // namespace
