@@ -6,8 +6,15 @@
 
 StepGate g_stepGate;
 
+void StepGate::TakeTicketForFirstTracePoint() {
+    std::lock_guard lock(m_mutex);
+    ++m_issued;
+    m_passOn = true;
+}
+
 std::uint64_t StepGate::TakeTicket() {
     std::lock_guard lock(m_mutex);
+    if (std::exchange(m_passOn, false)) return m_issued;
     return ++m_issued;
 }
 

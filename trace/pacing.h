@@ -11,8 +11,11 @@
 // a press releases the ticket of the trace point that enabled Step last, so a
 // press that comes before the pause begins still ends it, and a press made
 // while the worker was not going to pause is never saved for a later pause.
+// Start enables Step before the run's first trace point: that ticket is taken
+// by Start and passed on to the first trace point, so no press is lost.
 class StepGate {
 public:
+    void TakeTicketForFirstTracePoint();
     std::uint64_t TakeTicket();
     void Press();
     void Wait(std::uint64_t ticket);
@@ -22,6 +25,7 @@ private:
     std::condition_variable m_released;
     std::uint64_t m_issued = 0;
     std::uint64_t m_releasedUpTo = 0;
+    bool m_passOn = false;
 };
 
 extern StepGate g_stepGate;

@@ -9,6 +9,7 @@ std::atomic<WorkerThread*> g_pWorker{nullptr};
 
 void OnStart() {
     if (g_pWorker) return;
+    g_stepGate.TakeTicketForFirstTracePoint();
     WorkerThread* worker = WorkerThread::Create(&LabyrinthThread, nullptr);
     g_pWorker = worker;
     worker->Run();

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "demo/maze.h"
@@ -16,6 +19,17 @@
 #include "trace/run_control.h"
 #include "trace/trace.h"
 #include "trace/worker_thread.h"
+
+// Polls a condition until it holds or the deadline passes.
+inline bool WaitUntil(const std::function<bool()>& condition,
+                      std::chrono::milliseconds deadline = std::chrono::seconds(10)) {
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
 
 class CoreTest : public ::testing::Test {
 protected:
