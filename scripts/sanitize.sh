@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds and runs every test with address + undefined-behaviour sanitizers,
+# then again with the thread sanitizer, each in a build folder of its own.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+for sanitizers in address,undefined thread; do
+  dir="build-${sanitizers//,/-}"
+  echo "== $sanitizers"
+  bash scripts/build.sh "$dir" -DCMAKE_BUILD_TYPE=Debug -DLABYRINTH_SANITIZE="$sanitizers"
+  (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 900 -j "$(nproc)")
+done

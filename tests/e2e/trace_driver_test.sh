@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The built trace driver: coordinates typed on its standard input, the console
+# dialogue on standard output, one line per trace point on standard error.
+set -euo pipefail
+driver=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+fail() { echo "FAIL: $*"; exit 1; }
+
+printf '#####\n#   #\n#####\n' > laby.txt
+printf '1 3\n1 1\n' | "$driver" > out.txt 2> trace.txt || fail "driver exited with $?"
+
+printf '#####\n#   #\n#####\n\nStart (Zeile Spalte): Ziel (Zeile Spalte): \n#####\n#+<<#\n#####\n' > expected-out.txt
+cmp -s out.txt expected-out.txt || fail "console: $(cat -A out.txt)"
+
+cat > expected-trace.txt <<'TRACE'
+T 87 -2 0 0 0 0 0
+T 91 -2 0 0 0 0 0
+T 6 -2 0 0 0 0 0
+T 31 -2 0 0 0 0 0
+T 92 -1 0 0 0 0 0
+T 33 -2 0 0 0 0 0
+T 50 -2 0 0 0 0 0
+S 95
+S 97
+T 100 -1 0 0 0 0 0
+T 52 1 3 1 3 1 1
+T 74 1 3 1 3 1 1
+T 52 1 2 1 2 1 1
+T 74 1 2 1 2 1 1
+T 52 1 1 1 1 1 1
+T 57 1 1 1 1 1 1
+T 75 1 1 1 2 1 1
+T 75 1 2 1 3 1 1
+T 101 -2 0 1 3 1 1
+T 33 -2 0 1 3 1 1
+T 50 -2 0 1 3 1 1
+T 104 -2 0 1 3 1 1
+F
+TRACE
+diff expected-trace.txt trace.txt || fail "trace lines differ"
+
+# No input at all: both reads fail, the search from -1 fails, the run still ends.
+"$driver" < /dev/null > out.txt 2> trace.txt || fail "driver exited with $? on empty input"
+grep -qx 'Keine Loesung gefunden!' out.txt || fail "no failure message: $(cat out.txt)"
+[ "$(tail -n 1 trace.txt)" = F ] || fail "run did not end"
