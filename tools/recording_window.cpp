@@ -103,9 +103,14 @@ void RecordingWindow::EnableStep(bool enable) {
 }
 
 int RecordingWindow::GetSpeed() {
+    int speed;
+    {
+        std::lock_guard lock(m_mutex);
+        speed = m_speed;
+    }
+    // Recorded once read: a test that sees it may change the speed for the next one.
     Record("speed");
-    std::lock_guard lock(m_mutex);
-    return m_speed;
+    return speed;
 }
 
 void RecordingWindow::NoteTracePoint(int row, int mazeRow, int mazeColumn) {

@@ -17,10 +17,14 @@ protected:
 
     bool Running() const { return g_pWorker != nullptr; }
 
-    // Paused: Step is enabled and the trace point has read the speed.
+    // Paused: a trace point has read the speed since the last press. (The
+    // Start handler's own "step on" may come after that from this thread.)
     bool Paused() const {
         const auto ops = window.Operations();
-        return window.StepEnabled() && !ops.empty() && ops.back() == "speed";
+        const auto last = std::find_if(ops.rbegin(), ops.rend(), [](const std::string& op) {
+            return op == "speed" || op == "step off";
+        });
+        return last != ops.rend() && *last == "speed";
     }
 
     // Presses Step at every pause until the run ends; returns the presses.

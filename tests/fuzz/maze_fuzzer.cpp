@@ -1,0 +1,77 @@
+// Arbitrary bytes as laby.txt through the reader, the printer and a search
+// between arbitrary coordinates, with the trace points recorded. The input's
+// first line holds the four coordinates (start row and column, goal row and
+// column, any 64-bit numbers, cut to 32 bits); the rest is the maze file.
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+
+#include "demo/maze.h"
+#include "demo/search.h"
+#include "recording_window.h"
+#include "trace/worker_thread.h"
+
+namespace {
+
+struct Coordinates {
+    int values[4] = {1, 1, 1, 1};
+};
+
+// Reads up to four numbers from the header line; what does not parse stays.
+Coordinates ParseHeader(std::string_view header) {
+    Coordinates coordinates;
+    const char* position = header.data();
+    const char* const end = header.data() + header.size();
+    for (int& value : coordinates.values) {
+        while (position < end && *position == ' ') ++position;
+        long long parsed = 0;
+        const auto [next, error] = std::from_chars(position, end, parsed);
+        if (error != std::errc()) break;
+        value = static_cast<int>(static_cast<std::uint32_t>(parsed));
+        position = next;
+    }
+    return coordinates;
+}
+
+Coordinates g_coordinates;
+
+unsigned ReadPrintSearchPrint(void*) {
+    lesen();
+    ausgabe();
+    const int* c = g_coordinates.values;
+    weg(c[0], c[1], c[2], c[3]);
+    ausgabe();
+    return 1;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    static RecordingWindow window;
+    g_pDlg = &window;
+    const auto folder = std::filesystem::temp_directory_path() / ("maze-fuzzer-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    std::filesystem::current_path(folder);
+    if (!std::freopen("/dev/null", "w", stdout)) std::abort();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::size_t newline = input.find('\n');
+    g_coordinates = ParseHeader(input.substr(0, newline));
+    const std::string_view maze =
+        newline == std::string_view::npos ? std::string_view() : input.substr(newline + 1);
+    std::ofstream("laby.txt", std::ios::binary | std::ios::trunc)
+        .write(maze.data(), std::streamsize(maze.size()));
+    // The search recurses once per open cell: it needs the worker's deep stack.
+    WorkerThread::Create(&ReadPrintSearchPrint, nullptr)->Run();
+    WorkerThread::JoinAll();
+    static_cast<RecordingWindow*>(g_pDlg)->ClearRecords();
+    return 0;
+}
