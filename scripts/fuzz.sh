@@ -10,5 +10,7 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug 
   -DLABYRINTH_SANITIZE=fuzzer-no-link,address,undefined > /dev/null
 cmake --build build-fuzz --target maze_fuzzer
 mkdir -p build-fuzz/corpus build-fuzz/findings
-build-fuzz/maze_fuzzer -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
-  -artifact_prefix=build-fuzz/findings/ -print_final_stats=1 build-fuzz/corpus tests/fuzz/seeds
+# Absolute paths: the fuzzer works in a scratch folder of its own.
+root=$(pwd)
+"$root/build-fuzz/maze_fuzzer" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
+  -artifact_prefix="$root/build-fuzz/findings/" -print_final_stats=1 "$root/build-fuzz/corpus" "$root/tests/fuzz/seeds"
