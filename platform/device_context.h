@@ -1,0 +1,61 @@
+#pragma once
+// A device context with brushes and the default pen, drawn with a QPainter.
+// Pixel rules: fills and ellipses leave out their right and bottom edge,
+// lines leave out their end point; nothing is antialiased.
+
+#include "trace/trace_window.h"
+
+class QPainter;
+
+struct Color {
+    unsigned char r;
+    unsigned char g;
+    unsigned char b;
+};
+
+// A solid brush. Device contexts hold brushes by address, so brushes are
+// not copied.
+class CBrush {
+public:
+    constexpr explicit CBrush(Color color) : m_color(color) {}
+    CBrush(const CBrush&) = delete;
+    CBrush& operator=(const CBrush&) = delete;
+
+    // The stock black brush; it lives as long as the program.
+    static const CBrush& Black();
+
+    constexpr Color GetColor() const { return m_color; }
+
+private:
+    Color m_color;
+};
+
+class CDC {
+public:
+    // Draws through painter, whose state is restored when the context ends.
+    explicit CDC(QPainter& painter);
+    ~CDC();
+    CDC(const CDC&) = delete;
+    CDC& operator=(const CDC&) = delete;
+
+    // Selects brush for ellipses and returns the brush it replaces; a new
+    // context starts with the stock white brush.
+    const CBrush* SelectObject(const CBrush* brush);
+
+    void FillRect(const Rect& rect, const CBrush* brush);
+    // Line in the one-pixel black pen from the current position; the end
+    // point is not painted but becomes the current position.
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    // Inscribed in rect, outlined with the pen and filled with the brush.
+    void Ellipse(const Rect& rect);
+
+    // For platform code that draws what the context does not offer.
+    QPainter& Painter() const { return m_painter; }
+
+private:
+    QPainter& m_painter;
+    const CBrush* m_brush;
+    int m_x = 0;
+    int m_y = 0;
+};
