@@ -1,0 +1,138 @@
+#include "platform/control_widgets.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSlider>
+#include <QTreeWidget>
+
+#include "platform/dialog_units.h"
+#include "platform/icon.h"
+#include "res/dialog_template.h"
+
+namespace {
+
+bool Has(const ControlTemplate& control, unsigned style) { return (control.styles & style) != 0; }
+
+// A report view: one row per item, no tree decoration.
+QWidget* CreateListView(const ControlTemplate& control, QWidget* parent) {
+    auto* view = new QTreeWidget(parent);
+    view->setRootIsDecorated(false);
+    view->setIndentation(0);
+    view->setUniformRowHeights(true);
+    view->setItemsExpandable(false);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setTextElideMode(Qt::ElideNone);
+    view->header()->setStretchLastSection(false);
+    view->setHeaderHidden(Has(control, style::kNoColumnHeader));
+    view->setSelectionMode(Has(control, style::kSingleSelection) ? QAbstractItemView::SingleSelection
+                                                                  : QAbstractItemView::ExtendedSelection);
+    if (Has(control, style::kShowSelectionAlways)) {
+        // The highlight keeps its colours when the list has no focus.
+        QPalette palette = view->palette();
+        for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+            palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+        view->setPalette(palette);
+    }
+    if (!Has(control, style::kBorder | style::kClientEdge)) view->setFrameShape(QFrame::NoFrame);
+    view->setWindowTitle(QString::fromUtf8(control.text));
+    return view;
+}
+
+QWidget* CreatePushButton(const ControlTemplate& control, QWidget* parent) {
+    auto* button = new QPushButton(QString::fromUtf8(control.text), parent);
+    // Enter is the dialog's command, not that of the button with the focus.
+    button->setAutoDefault(false);
+    button->setDefault(Has(control, style::kDefaultButton));
+    return button;
+}
+
+// Only the frame line is drawn: the inside shows what the dialog paints, and
+// clicks go through to the dialog.
+QWidget* CreateStaticFrame(const ControlTemplate& control, QWidget* parent) {
+    auto* frame = new QFrame(parent);
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setLineWidth(1);
+    if (Has(control, style::kBlackFrame)) {
+        QPalette palette = frame->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        frame->setPalette(palette);
+    }
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return frame;
+}
+
+QWidget* CreateStaticText(const ControlTemplate& control, QWidget* parent) {
+    // Without a buddy a label shows '&' as it is.
+    auto* label = new QLabel(QString::fromUtf8(control.text), parent);
+    label->setAlignment((Has(control, style::kCentred) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QWidget* CreateStaticIcon(const ControlTemplate& control, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    if (HICON icon = LoadIcon(control.image))
+        label->setPixmap(QPixmap::fromImage(IconImageToQImage(icon->large)));
+    return label;
+}
+
+QWidget* CreateEdit(const ControlTemplate& control, QWidget* parent) {
+    auto* edit = new QLineEdit(QString::fromUtf8(control.text), parent);
+    edit->setReadOnly(Has(control, style::kReadOnly));
+    edit->setAlignment(Has(control, style::kCentred) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    edit->setFrame(Has(control, style::kBorder | style::kClientEdge));
+    return edit;
+}
+
+QWidget* CreateTrackbar(const ControlTemplate& control, QWidget* parent) {
+    auto* slider = new QSlider(Qt::Horizontal, parent);
+    slider->setTickPosition(Has(control, style::kNoTicks) ? QSlider::NoTicks : QSlider::TicksBelow);
+    slider->setWindowTitle(QString::fromUtf8(control.text));
+    return slider;
+}
+
+QWidget* CreateWidget(const ControlTemplate& control, QWidget* parent) {
+    switch (control.kind) {
+    case ControlKind::ListView:
+        return CreateListView(control, parent);
+    case ControlKind::PushButton:
+        return CreatePushButton(control, parent);
+    case ControlKind::StaticFrame:
+        return CreateStaticFrame(control, parent);
+    case ControlKind::StaticText:
+        return CreateStaticText(control, parent);
+    case ControlKind::StaticIcon:
+        return CreateStaticIcon(control, parent);
+    case ControlKind::Edit:
+        return CreateEdit(control, parent);
+    case ControlKind::Trackbar:
+        return CreateTrackbar(control, parent);
+    }
+    return new QWidget(parent);
+}
+
+// Tab stops take the focus by Tab and by click; lists by click only; static
+// controls never.
+Qt::FocusPolicy FocusPolicy(const ControlTemplate& control) {
+    if (Has(control, style::kTabStop)) return Qt::StrongFocus;
+    if (control.kind == ControlKind::ListView) return Qt::ClickFocus;
+    return Qt::NoFocus;
+}
+
+}  // namespace
+
+QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* parent) {
+    QWidget* widget = CreateWidget(control, parent);
+    widget->setFocusPolicy(FocusPolicy(control));
+    // An icon control takes the size of its icon.
+    const QSize size = control.kind == ControlKind::StaticIcon
+                           ? QSize(kSystemIconWidth, kSystemIconHeight)
+                           : QSize(DialogUnitsToPixelsX(control.cx), DialogUnitsToPixelsY(control.cy));
+    widget->setGeometry(QRect(QPoint(DialogUnitsToPixelsX(control.x), DialogUnitsToPixelsY(control.y)), size));
+    return widget;
+}

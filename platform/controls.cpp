@@ -1,0 +1,72 @@
+#include "platform/controls.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QSlider>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+namespace {
+
+QTreeWidget* ListView(const CWnd& control) { return static_cast<QTreeWidget*>(control.GetSafeHwnd()); }
+
+QSlider* Slider(const CWnd& control) { return static_cast<QSlider*>(control.GetSafeHwnd()); }
+
+}  // namespace
+
+void CListCtrl::SetExtendedStyle(unsigned styles) {
+    QTreeWidget* view = ListView(*this);
+    if (!view) return;
+    const bool fullRow = styles & LVS_EX_FULLROWSELECT;
+    view->setSelectionBehavior(fullRow ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    view->setAllColumnsShowFocus(fullRow);
+}
+
+void CListCtrl::InsertColumn(int column, const char* heading, int width) {
+    QTreeWidget* view = ListView(*this);
+    if (!view) return;
+    if (column >= view->columnCount()) view->setColumnCount(column + 1);
+    view->headerItem()->setText(column, QString::fromUtf8(heading));
+    view->setColumnWidth(column, width);
+}
+
+int CListCtrl::InsertItem(int item, const char* text) {
+    QTreeWidget* view = ListView(*this);
+    if (!view) return -1;
+    item = std::clamp(item, 0, view->topLevelItemCount());
+    view->insertTopLevelItem(item, new QTreeWidgetItem(QStringList{QString::fromUtf8(text)}));
+    return item;
+}
+
+void CListCtrl::SetItemSelected(int item, bool selected) {
+    QTreeWidget* view = ListView(*this);
+    if (!view) return;
+    if (item < 0) {
+        if (!selected) view->clearSelection();
+        return;
+    }
+    const QModelIndex index = view->model()->index(item, 0);
+    if (!index.isValid()) return;
+    // A single-selection list has one selected item at most.
+    const auto select = view->selectionMode() == QAbstractItemView::SingleSelection
+                            ? QItemSelectionModel::ClearAndSelect
+                            : QItemSelectionModel::Select;
+    view->selectionModel()->select(
+        index, (selected ? select : QItemSelectionModel::Deselect) | QItemSelectionModel::Rows);
+}
+
+void CListCtrl::EnsureVisible(int item) {
+    QTreeWidget* view = ListView(*this);
+    if (QTreeWidgetItem* row = view ? view->topLevelItem(item) : nullptr)
+        view->scrollToItem(row, QAbstractItemView::EnsureVisible);
+}
+
+void CSliderCtrl::SetRange(int minimum, int maximum) {
+    if (QSlider* slider = Slider(*this)) slider->setRange(minimum, maximum);
+}
+
+int CSliderCtrl::GetPos() const {
+    const QSlider* slider = Slider(*this);
+    return slider ? slider->value() : 0;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The control objects a dialog binds to its controls.
+
+#include "platform/window.h"
+
+class CButton : public CWnd {};
+class CEdit : public CWnd {};
+class CStatic : public CWnd {};
+
+// Extended list-view style.
+inline constexpr unsigned LVS_EX_FULLROWSELECT = 1u << 0;
+
+// A list view in report view: rows of text in columns.
+class CListCtrl : public CWnd {
+public:
+    void SetExtendedStyle(unsigned styles);
+    // Left-aligned; an empty heading for a list without header.
+    void InsertColumn(int column, const char* heading, int width);
+    int InsertItem(int item, const char* text);
+    // Item -1 stands for every item; it can only be cleared.
+    void SetItemSelected(int item, bool selected);
+    // Scrolls so that the whole item shows.
+    void EnsureVisible(int item);
+};
+
+class CSliderCtrl : public CWnd {
+public:
+    void SetRange(int minimum, int maximum);
+    int GetPos() const;
+};

@@ -1,0 +1,103 @@
+#pragma once
+// Dialogs built from a template: run modally or shown modeless, with virtual
+// handlers for the messages the program's windows answer, and the data
+// exchange that binds control objects and values to the controls.
+
+#include <atomic>
+#include <functional>
+
+#include "platform/icon.h"
+#include "platform/interface_call.h"
+#include "platform/menu.h"
+#include "platform/window.h"
+#include "res/dialog_template.h"
+
+class CDC;
+class CDialog;
+class DialogWidget;
+
+// What a size event reports.
+inline constexpr unsigned SIZE_RESTORED = 0;
+inline constexpr unsigned SIZE_MINIMIZED = 1;
+inline constexpr unsigned SIZE_MAXIMIZED = 2;
+
+// Limits of the window's outer size while the user resizes it.
+struct MinMaxInfo {
+    int minTrackWidth = 0;
+    int minTrackHeight = 0;
+};
+
+class CDataExchange {
+public:
+    CDataExchange(CDialog& dialog, bool saveAndValidate)
+        : m_dialog(dialog), m_bSaveAndValidate(saveAndValidate) {}
+
+    CDialog& m_dialog;
+    const bool m_bSaveAndValidate;  // true: controls to values; false: values to controls
+};
+
+// Binds control to the dialog's control id, the first time round.
+void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
+// Value as a decimal integer in the field id.
+void DDX_Text(CDataExchange* pDX, int id, std::atomic<int>& value);
+
+class CDialog : public CWnd {
+public:
+    explicit CDialog(int templateId);
+    ~CDialog() override;
+
+    // Creates the window, runs it until EndDialog and destroys it again;
+    // returns EndDialog's result, -1 if there is no such template.
+    int DoModal();
+    // Creates the window and shows it without waiting; false if there is no
+    // such template.
+    bool Create();
+    void EndDialog(int result);
+    void DestroyWindow();
+
+    void UpdateData(bool saveAndValidate);
+
+    // Repaints with the background erased first.
+    void Invalidate();
+    void InvalidateRect(const Rect& rect);
+    // Paints what is invalid now, before returning.
+    void UpdateWindow();
+
+    bool IsIconic() const;
+    // Both the large and the small window icon.
+    void SetIcon(HICON icon);
+    // The window's own system menu, null if its style has none.
+    CMenu* GetSystemMenu() const;
+    QWidget* GetDlgItem(int id) const;
+
+protected:
+    virtual void DoDataExchange(CDataExchange* pDX);
+    // Base: the data exchange into the controls. True gives the focus to
+    // the first control with a tab stop.
+    virtual bool OnInitDialog();
+    virtual void OnPaint(CDC& dc);
+    virtual void OnSize(unsigned type, int cx, int cy);
+    // Base: the window commands.
+    virtual void OnSysCommand(unsigned id);
+    virtual void OnGetMinMaxInfo(MinMaxInfo* info);
+    // A button click, or Enter (the default button, else IDOK), Escape and
+    // the close box (IDCANCEL). Base: IDOK and IDCANCEL.
+    virtual void OnCommand(int id);
+    // The selected state of item changed in list view id.
+    virtual void OnListItemChanged(int id, int item);
+    virtual void OnOK();
+    virtual void OnCancel();
+
+    // For the worker: see InterfaceCall.
+    void RunOnInterfaceThread(const std::function<void()>& function);
+
+private:
+    friend class DialogWidget;
+
+    // Null if there is no such template or the window exists already.
+    const DialogTemplate* CreateWindowFromTemplate(QWidget* owner);
+    DialogWidget* Widget() const;
+
+    int m_templateId;
+    InterfaceCall m_interfaceCall;
+};

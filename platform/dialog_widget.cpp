@@ -1,0 +1,211 @@
+#include "platform/dialog_widget.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTreeWidget>
+#include <QWindowStateChangeEvent>
+
+#include <algorithm>
+
+#include "platform/control_widgets.h"
+#include "platform/device_context.h"
+#include "platform/dialog.h"
+#include "platform/dialog_units.h"
+#include "res/dialog_template.h"
+
+namespace {
+
+Qt::WindowFlags WindowFlags(unsigned styles) {
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint;
+    flags |= (styles & style::kAppWindow) ? Qt::Window : Qt::Dialog;
+    if (styles & style::kCaption) flags |= Qt::WindowTitleHint;
+    if (styles & style::kSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (styles & style::kMinimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+    if (styles & style::kMaximizeBox) flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+// The templates' face is seldom installed here: faces as narrow as it come
+// next, so that texts fit their controls, then any sans-serif face.
+QFont TemplateFont(const DialogTemplate& dialogTemplate) {
+    QFont font;
+    font.setFamilies({QString::fromUtf8(dialogTemplate.fontFace), "Liberation Sans", "Nimbus Sans", "Arial"});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(dialogTemplate.fontPoints);
+    return font;
+}
+
+bool IsPlainKey(const QKeyEvent* event) { return !(event->modifiers() & ~Qt::KeypadModifier); }
+
+}  // namespace
+
+DialogWidget::DialogWidget(CDialog& owner, const DialogTemplate& dialogTemplate, QWidget* parent)
+    : QDialog(parent, WindowFlags(dialogTemplate.styles)), m_owner(&owner), m_template(dialogTemplate) {
+    setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
+    setFont(TemplateFont(dialogTemplate));
+    resize(DialogUnitsToPixelsX(dialogTemplate.cx), DialogUnitsToPixelsY(dialogTemplate.cy));
+    if (!(dialogTemplate.styles & style::kSizingBorder)) setFixedSize(size());
+    CreateControls();
+    if (dialogTemplate.styles & style::kSystemMenu) CreateSystemMenu();
+    // With its platform window made the frame is known where the platform
+    // can tell it before the window shows, for the outer size.
+    create();
+}
+
+QWidget* DialogWidget::Control(int id) const {
+    for (const auto& [controlId, widget] : m_controls)
+        if (controlId == id) return widget;
+    return nullptr;
+}
+
+QWidget* DialogWidget::FirstTabStop() const {
+    for (std::size_t i = 0; i < m_controls.size(); ++i)
+        if (m_template.controls[i].styles & style::kTabStop) return m_controls[i].second;
+    return nullptr;
+}
+
+void DialogWidget::ApplyTrackingLimits() {
+    if (!m_owner || !(m_template.styles & style::kSizingBorder)) return;
+    MinMaxInfo info;
+    m_owner->OnGetMinMaxInfo(&info);
+    // The limits are outer sizes; the toolkit's are those of the client area.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    setMinimumSize(std::max(info.minTrackWidth - frame.width(), 0),
+                   std::max(info.minTrackHeight - frame.height(), 0));
+}
+
+void DialogWidget::Invalidate(const QRegion& region) {
+    m_invalid += region;
+    update(region);
+}
+
+void DialogWidget::PaintInvalid() {
+    // Painting now takes everything pending with it, not only this region.
+    if (!m_invalid.isEmpty()) repaint(m_invalid);
+}
+
+void DialogWidget::paintEvent(QPaintEvent*) {
+    m_invalid = QRegion();
+    if (!m_owner) return;
+    QPainter painter(this);
+    CDC dc(painter);
+    m_owner->OnPaint(dc);
+}
+
+void DialogWidget::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    ApplyTrackingLimits();
+    if (m_owner) m_owner->OnSize(SizeType(), width(), height());
+}
+
+// A minimised window reports a client area of nothing, and its restore the
+// size it comes back with, which may be unchanged.
+void DialogWidget::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !m_owner) return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if (isMinimized())
+        m_owner->OnSize(SIZE_MINIMIZED, 0, 0);
+    else if (change->oldState() & Qt::WindowMinimized)
+        m_owner->OnSize(SizeType(), width(), height());
+}
+
+void DialogWidget::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (IsPlainKey(event) && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        Command(DefaultCommand());
+    } else if (IsPlainKey(event) && key == Qt::Key_Escape) {
+        Command(IDCANCEL);
+    } else {
+        QWidget::keyPressEvent(event);  // QDialog's would handle Enter and Escape its own way
+    }
+}
+
+// The close box means Cancel; the handler decides whether the dialog ends.
+void DialogWidget::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    Command(IDCANCEL);
+}
+
+void DialogWidget::contextMenuEvent(QContextMenuEvent* event) {
+    if (m_systemMenu && event->reason() == QContextMenuEvent::Mouse && IsBackground(event->pos()))
+        ShowSystemMenu(event->globalPos());
+    else
+        event->ignore();
+}
+
+void DialogWidget::CreateControls() {
+    for (const ControlTemplate& control : m_template.controls) {
+        QWidget* widget = CreateControlWidget(control, this);
+        widget->lower();  // earlier controls lie on top, later ones below
+        m_controls.emplace_back(control.id, widget);
+        ConnectNotifications(control.id, widget);
+    }
+}
+
+void DialogWidget::ConnectNotifications(int id, QWidget* control) {
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+        connect(button, &QPushButton::clicked, this, [this, id] { Command(id); });
+    } else if (auto* view = qobject_cast<QTreeWidget*>(control)) {
+        connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                [this, id](const QItemSelection& selected, const QItemSelection& deselected) {
+                    NotifyItemsChanged(id, deselected);
+                    NotifyItemsChanged(id, selected);
+                });
+    }
+}
+
+void DialogWidget::NotifyItemsChanged(int id, const QItemSelection& items) {
+    for (const QItemSelectionRange& range : items)
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            if (m_owner) m_owner->OnListItemChanged(id, row);
+}
+
+void DialogWidget::CreateSystemMenu() {
+    m_systemMenu = std::make_unique<CMenu>(
+        [this](unsigned id) {
+            if (m_owner) m_owner->OnSysCommand(id);
+        },
+        this);
+    const unsigned boxes = m_template.styles & (style::kMinimizeBox | style::kMaximizeBox);
+    if (boxes) m_systemMenu->AppendMenu(SC_RESTORE, "&Restore");
+    if (boxes & style::kMinimizeBox) m_systemMenu->AppendMenu(SC_MINIMIZE, "Mi&nimize");
+    if (boxes & style::kMaximizeBox) m_systemMenu->AppendMenu(SC_MAXIMIZE, "Ma&ximize");
+    if (boxes) m_systemMenu->AppendSeparator();
+    m_systemMenu->AppendMenu(SC_CLOSE, "&Close");
+    // Window managers keep their title-bar menu to themselves.
+    auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+    connect(shortcut, &QShortcut::activated, this, [this] { ShowSystemMenu(mapToGlobal(QPoint(0, 0))); });
+}
+
+void DialogWidget::ShowSystemMenu(const QPoint& globalPosition) {
+    m_systemMenu->EnableMenuItem(SC_RESTORE, isMinimized() || isMaximized());
+    m_systemMenu->EnableMenuItem(SC_MINIMIZE, !isMinimized());
+    m_systemMenu->EnableMenuItem(SC_MAXIMIZE, !isMaximized());
+    m_systemMenu->GetSafeHmenu()->popup(globalPosition);
+}
+
+// The dialog's own area and its static controls, not the other controls.
+bool DialogWidget::IsBackground(const QPoint& position) const {
+    QWidget* hit = childAt(position);
+    while (hit && hit->parentWidget() != this) hit = hit->parentWidget();
+    return !hit || hit->focusPolicy() == Qt::NoFocus;
+}
+
+unsigned DialogWidget::SizeType() const { return isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED; }
+
+int DialogWidget::DefaultCommand() const {
+    for (const ControlTemplate& control : m_template.controls)
+        if (control.styles & style::kDefaultButton) return control.id;
+    return IDOK;
+}
+
+void DialogWidget::Command(int id) {
+    if (m_owner) m_owner->OnCommand(id);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The toolkit window behind a CDialog: builds the controls of its template
+// and turns the toolkit's events into the dialog's handlers.
+
+#include <QDialog>
+#include <QItemSelection>
+#include <QRegion>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/menu.h"
+
+class CDialog;
+struct DialogTemplate;
+
+class DialogWidget : public QDialog {
+public:
+    DialogWidget(CDialog& owner, const DialogTemplate& dialogTemplate, QWidget* parent);
+
+    // From now on no event reaches the owner; done before the window goes.
+    void Release() { m_owner = nullptr; }
+
+    QWidget* Control(int id) const;
+    QWidget* FirstTabStop() const;
+    CMenu* SystemMenu() const { return m_systemMenu.get(); }
+    void ApplyTrackingLimits();
+
+    void Invalidate(const QRegion& region);
+    void PaintInvalid();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void CreateControls();
+    void ConnectNotifications(int id, QWidget* control);
+    void NotifyItemsChanged(int id, const QItemSelection& items);
+    void CreateSystemMenu();
+    void ShowSystemMenu(const QPoint& globalPosition);
+    bool IsBackground(const QPoint& position) const;
+    unsigned SizeType() const;
+    int DefaultCommand() const;
+    void Command(int id);
+
+    CDialog* m_owner;
+    const DialogTemplate& m_template;
+    std::vector<std::pair<int, QWidget*>> m_controls;  // in template order
+    std::unique_ptr<CMenu> m_systemMenu;
+    QRegion m_invalid;  // invalidated since the last paint
+};

@@ -1,0 +1,24 @@
+#include "platform/menu.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <utility>
+
+CMenu::CMenu(std::function<void(unsigned id)> onCommand, QWidget* parent)
+    : m_menu(std::make_unique<QMenu>(parent)), m_onCommand(std::move(onCommand)) {}
+
+CMenu::~CMenu() = default;
+
+void CMenu::AppendSeparator() { m_menu->addSeparator(); }
+
+void CMenu::AppendMenu(unsigned id, const std::string& text) {
+    QAction* action = m_menu->addAction(QString::fromStdString(text));
+    action->setData(id);
+    QObject::connect(action, &QAction::triggered, m_menu.get(), [this, id] { m_onCommand(id); });
+}
+
+void CMenu::EnableMenuItem(unsigned id, bool enable) {
+    for (QAction* action : m_menu->actions())
+        if (!action->isSeparator() && action->data().toUInt() == id) action->setEnabled(enable);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Menus of commands, and the window commands of a system menu.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QMenu;
+class QWidget;
+
+// The window commands; their low four bits are free, as for every system command.
+inline constexpr unsigned SC_MINIMIZE = 0xF020;
+inline constexpr unsigned SC_MAXIMIZE = 0xF030;
+inline constexpr unsigned SC_CLOSE = 0xF060;
+inline constexpr unsigned SC_RESTORE = 0xF120;
+
+class CMenu {
+public:
+    // Choosing an entry calls onCommand with the entry's id. A menu that
+    // pops up for a window has the window as parent.
+    explicit CMenu(std::function<void(unsigned id)> onCommand, QWidget* parent = nullptr);
+    ~CMenu();
+    CMenu(const CMenu&) = delete;
+    CMenu& operator=(const CMenu&) = delete;
+
+    void AppendSeparator();
+    // '&' marks the mnemonic of text.
+    void AppendMenu(unsigned id, const std::string& text);
+    void EnableMenuItem(unsigned id, bool enable);
+
+    QMenu* GetSafeHmenu() const { return m_menu.get(); }
+
+private:
+    std::unique_ptr<QMenu> m_menu;
+    std::function<void(unsigned)> m_onCommand;
+};

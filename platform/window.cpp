@@ -1,0 +1,74 @@
+#include "platform/window.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "platform/font.h"
+
+CWnd::CWnd() = default;
+
+CWnd::~CWnd() = default;
+
+void CWnd::Attach(QWidget* widget) { m_widget = widget; }
+
+QWidget* CWnd::GetSafeHwnd() const { return m_widget.data(); }
+
+void CWnd::MoveWindow(int x, int y, int width, int height) {
+    if (!m_widget) return;
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (!m_widget->isWindow()) {
+        m_widget->setGeometry(x, y, width, height);
+        return;
+    }
+    // Before the window manager has framed the window its frame counts as none.
+    const QSize frame = m_widget->frameGeometry().size() - m_widget->geometry().size();
+    m_widget->move(x, y);
+    m_widget->resize(width - frame.width(), height - frame.height());
+}
+
+Rect CWnd::GetRectInParent() const {
+    if (!m_widget) return {};
+    const QRect r = m_widget->geometry();
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+Rect CWnd::GetClientRect() const {
+    if (!m_widget) return {};
+    return {0, 0, m_widget->width(), m_widget->height()};
+}
+
+void CWnd::EnableWindow(bool enable) {
+    if (m_widget) m_widget->setEnabled(enable);
+}
+
+bool CWnd::IsWindowEnabled() const { return m_widget && m_widget->isEnabled(); }
+
+void CWnd::SetWindowText(const std::string& text) {
+    if (!m_widget) return;
+    const QString value = QString::fromStdString(text);
+    if (auto* button = qobject_cast<QAbstractButton*>(m_widget))
+        button->setText(value);
+    else if (auto* label = qobject_cast<QLabel*>(m_widget))
+        label->setText(value);
+    else if (auto* edit = qobject_cast<QLineEdit*>(m_widget))
+        edit->setText(value);
+    else
+        m_widget->setWindowTitle(value);  // a window's caption, kept by other controls
+}
+
+std::string CWnd::GetWindowText() const {
+    if (!m_widget) return {};
+    if (auto* button = qobject_cast<QAbstractButton*>(m_widget)) return button->text().toStdString();
+    if (auto* label = qobject_cast<QLabel*>(m_widget)) return label->text().toStdString();
+    if (auto* edit = qobject_cast<QLineEdit*>(m_widget)) return edit->text().toStdString();
+    return m_widget->windowTitle().toStdString();
+}
+
+void CWnd::SetFont(const CFont& font) {
+    if (m_widget) m_widget->setFont(font.ToQFont());
+}

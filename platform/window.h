@@ -1,0 +1,41 @@
+#pragma once
+// A window or control as the dialog code handles it: a handle on a toolkit
+// widget with the few operations the program needs. Once the widget is gone
+// (its dialog destroyed), every operation does nothing.
+
+#include <QPointer>
+
+#include <string>
+
+#include "trace/trace_window.h"
+
+class CFont;
+class QWidget;
+
+class CWnd {
+public:
+    CWnd();
+    virtual ~CWnd();
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+
+    void Attach(QWidget* widget);
+    QWidget* GetSafeHwnd() const;
+    bool IsAttached() const { return GetSafeHwnd() != nullptr; }
+
+    // A control: position in its parent's client area, negative sizes make
+    // it empty. A window: outer position and size, frame included.
+    void MoveWindow(int x, int y, int width, int height);
+    // The control's rectangle in its parent's client coordinates.
+    Rect GetRectInParent() const;
+    Rect GetClientRect() const;
+
+    void EnableWindow(bool enable);
+    bool IsWindowEnabled() const;
+    void SetWindowText(const std::string& text);
+    std::string GetWindowText() const;
+    void SetFont(const CFont& font);
+
+private:
+    QPointer<QWidget> m_widget;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// Identifiers of the dialogs, controls, strings, icon and system-menu command.
+
+// Dialogs, strings, icon.
+constexpr int IDD_ABOUTBOX = 100;
+constexpr int IDS_ABOUTBOX = 101;
+constexpr int IDD_LABYRINTH_DIALOG = 102;
+constexpr int IDR_MAINFRAME = 128;
+
+// Controls of the main window.
+constexpr int IDC_SOURCE_LIST = 1000;
+constexpr int IDC_START = 1001;
+constexpr int IDC_STEP = 1002;
+constexpr int IDC_WATCH_FRAME = 1003;
+constexpr int IDC_MAZE_FRAME = 1012;
+constexpr int IDC_LABEL_START_Z = 1015;
+constexpr int IDC_LABEL_START_S = 1016;
+constexpr int IDC_LABEL_ZIEL_Z = 1017;
+constexpr int IDC_LABEL_ZIEL_S = 1018;
+constexpr int IDC_SPEED = 1019;
+constexpr int IDC_EDIT_START_Z = 1022;
+constexpr int IDC_EDIT_START_S = 1023;
+constexpr int IDC_EDIT_ZIEL_Z = 1024;
+constexpr int IDC_EDIT_ZIEL_S = 1025;
+
+// The about entry of the system menu. System commands keep their low four
+// bits free, so compare with those bits cleared.
+constexpr unsigned IDM_ABOUTBOX = 0x0010;

@@ -1,0 +1,167 @@
+#include "ui/labyrinth_dlg.h"
+
+#include <string>
+
+#include "platform/device_context.h"
+#include "res/resource.h"
+#include "res/string_table.h"
+#include "trace/run_control.h"
+#include "trace/source_listing.h"
+#include "trace/trace.h"
+#include "ui/about_dlg.h"
+#include "ui/maze_view.h"
+#include "ui/window_layout.h"
+
+const CFont g_listFont(FontRequest{.height = -12, .weight = FW_NORMAL, .fixedPitch = true, .face = "Courier"});
+
+CLabyrinthDlg::CLabyrinthDlg() : CDialog(IDD_LABYRINTH_DIALOG), m_hIcon(LoadIcon(IDR_MAINFRAME)) {}
+
+// The window goes while this object is still whole, so that no call of the
+// worker can reach it half destroyed.
+CLabyrinthDlg::~CLabyrinthDlg() {
+    DestroyWindow();
+    if (g_pDlg == this) g_pDlg = nullptr;
+}
+
+// Once the window has closed the calls below do nothing: the speed then reads
+// 0, so a worker still running parks at its next trace point.
+
+void CLabyrinthDlg::SetItemSelected(int item, bool selected) {
+    RunOnInterfaceThread([&] { m_sourceList.SetItemSelected(item, selected); });
+}
+
+void CLabyrinthDlg::EnsureVisible(int item) {
+    RunOnInterfaceThread([&] { m_sourceList.EnsureVisible(item); });
+}
+
+Rect CLabyrinthDlg::MazeFrameRect() {
+    Rect frame;
+    RunOnInterfaceThread([&] { frame = m_mazeFrame.GetRectInParent(); });
+    return frame;
+}
+
+void CLabyrinthDlg::InvalidateRect(const Rect& rect) {
+    RunOnInterfaceThread([&] { CDialog::InvalidateRect(rect); });
+}
+
+void CLabyrinthDlg::UpdateData() {
+    RunOnInterfaceThread([&] { CDialog::UpdateData(false); });
+}
+
+void CLabyrinthDlg::UpdateWindow() {
+    RunOnInterfaceThread([&] { CDialog::UpdateWindow(); });
+}
+
+void CLabyrinthDlg::EnableStart(bool enable) {
+    RunOnInterfaceThread([&] { m_start.EnableWindow(enable); });
+}
+
+void CLabyrinthDlg::EnableStep(bool enable) {
+    RunOnInterfaceThread([&] { m_step.EnableWindow(enable); });
+}
+
+int CLabyrinthDlg::GetSpeed() {
+    int speed = 0;
+    RunOnInterfaceThread([&] { speed = m_speed.GetPos(); });
+    return speed;
+}
+
+void CLabyrinthDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_MAZE_FRAME, m_mazeFrame);
+    DDX_Control(pDX, IDC_LABEL_ZIEL_Z, m_labelZielZ);
+    DDX_Control(pDX, IDC_LABEL_ZIEL_S, m_labelZielS);
+    DDX_Control(pDX, IDC_EDIT_ZIEL_Z, m_editZielZ);
+    DDX_Control(pDX, IDC_EDIT_ZIEL_S, m_editZielS);
+    DDX_Control(pDX, IDC_LABEL_START_Z, m_labelStartZ);
+    DDX_Control(pDX, IDC_EDIT_START_Z, m_editStartZ);
+    DDX_Control(pDX, IDC_EDIT_START_S, m_editStartS);
+    DDX_Control(pDX, IDC_LABEL_START_S, m_labelStartS);
+    DDX_Control(pDX, IDC_SPEED, m_speed);
+    DDX_Control(pDX, IDC_WATCH_FRAME, m_watchFrame);
+    DDX_Control(pDX, IDC_STEP, m_step);
+    DDX_Control(pDX, IDC_START, m_start);
+    DDX_Control(pDX, IDC_SOURCE_LIST, m_sourceList);
+    DDX_Text(pDX, IDC_EDIT_START_S, m_nStartS);
+    DDX_Text(pDX, IDC_EDIT_START_Z, m_nStartZ);
+    DDX_Text(pDX, IDC_EDIT_ZIEL_S, m_nZielS);
+    DDX_Text(pDX, IDC_EDIT_ZIEL_Z, m_nZielZ);
+}
+
+bool CLabyrinthDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    AppendAboutEntry();
+    SetIcon(m_hIcon);
+    SetWindowText("Labyrinth (Kap. 7.6.2)");
+    g_pDlg = this;
+    g_nSelectedRow = -1;
+    m_sourceList.SetFont(g_listFont);
+    m_step.EnableWindow(false);
+    m_sourceList.SetExtendedStyle(LVS_EX_FULLROWSELECT);
+    m_sourceList.InsertColumn(0, "", 800);
+    FillListing();
+    m_speed.SetRange(0, 10);
+    MoveWindow(10, 10, 700, 500);  // its size event lays the window out
+    return true;
+}
+
+void CLabyrinthDlg::AppendAboutEntry() {
+    CMenu* menu = GetSystemMenu();
+    const std::string about = LoadResourceString(IDS_ABOUTBOX);
+    if (!menu || about.empty()) return;
+    menu->AppendSeparator();
+    menu->AppendMenu(IDM_ABOUTBOX, about);
+}
+
+void CLabyrinthDlg::FillListing() {
+    for (int row = 0; row < kSourceLineCount; ++row) m_sourceList.InsertItem(row, g_sourceLines[row]);
+}
+
+void CLabyrinthDlg::OnPaint(CDC& dc) {
+    if (!IsIconic()) {
+        PaintMaze(dc);
+        return;
+    }
+    // The background is erased already.
+    const Rect client = GetClientRect();
+    const int x = (client.right - client.left - kSystemIconWidth + 1) / 2;
+    const int y = (client.bottom - client.top - kSystemIconHeight + 1) / 2;
+    DrawIcon(dc, x, y, m_hIcon);
+}
+
+void CLabyrinthDlg::OnSize(unsigned, int cx, int cy) {
+    const WindowControls controls{m_sourceList, m_step,      m_speed,      m_start,      m_mazeFrame,
+                                  m_watchFrame, m_editZielS, m_editZielZ,  m_labelZielS, m_labelZielZ,
+                                  m_editStartS, m_editStartZ, m_labelStartS, m_labelStartZ};
+    LayoutWindow(*this, controls, cx, cy);
+}
+
+void CLabyrinthDlg::OnSysCommand(unsigned id) {
+    if ((id & 0xFFF0) != IDM_ABOUTBOX) {
+        CDialog::OnSysCommand(id);
+        return;
+    }
+    CAboutDlg about;
+    about.DoModal();
+}
+
+void CLabyrinthDlg::OnGetMinMaxInfo(MinMaxInfo* info) {
+    info->minTrackWidth = 600;
+    info->minTrackHeight = 400;
+}
+
+void CLabyrinthDlg::OnCommand(int id) {
+    if (id == IDC_START)
+        ::OnStart();
+    else if (id == IDC_STEP)
+        ::OnStep();
+    else
+        CDialog::OnCommand(id);
+}
+
+// Selection pinning: while a row is traced, a click elsewhere gives the
+// highlight straight back to it; when none is, the user selects freely.
+void CLabyrinthDlg::OnListItemChanged(int id, int item) {
+    const int traced = g_nSelectedRow;
+    if (id == IDC_SOURCE_LIST && traced != -1 && item != traced) m_sourceList.SetItemSelected(traced, true);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The main window: the source listing, the maze picture with the watch
+// fields below it, Start, the speed slider and Step. It carries out on the
+// interface thread every window operation the worker's trace points ask for.
+
+#include "platform/controls.h"
+#include "platform/dialog.h"
+#include "platform/font.h"
+#include "platform/icon.h"
+#include "trace/trace_window.h"
+
+// The listing's font, for the whole run of the program.
+extern const CFont g_listFont;
+
+class CLabyrinthDlg : public CDialog, public TraceWindow {
+public:
+    CLabyrinthDlg();
+    ~CLabyrinthDlg() override;
+
+    // Window operations for the worker; each has been done when it returns,
+    // and does nothing once the window has closed.
+    void SetItemSelected(int item, bool selected) override;
+    void EnsureVisible(int item) override;
+    Rect MazeFrameRect() override;
+    void InvalidateRect(const Rect& rect) override;
+    void UpdateData() override;
+    void UpdateWindow() override;
+    void EnableStart(bool enable) override;
+    void EnableStep(bool enable) override;
+    int GetSpeed() override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+    void OnPaint(CDC& dc) override;
+    void OnSize(unsigned type, int cx, int cy) override;
+    void OnSysCommand(unsigned id) override;
+    void OnGetMinMaxInfo(MinMaxInfo* info) override;
+    void OnCommand(int id) override;
+    void OnListItemChanged(int id, int item) override;
+
+private:
+    void AppendAboutEntry();
+    void FillListing();
+
+    CStatic m_mazeFrame;
+    CStatic m_labelZielZ;
+    CStatic m_labelZielS;
+    CEdit m_editZielZ;
+    CEdit m_editZielS;
+    CStatic m_labelStartZ;
+    CEdit m_editStartZ;
+    CEdit m_editStartS;
+    CStatic m_labelStartS;
+    CSliderCtrl m_speed;
+    CStatic m_watchFrame;
+    CButton m_step;
+    CButton m_start;
+    CListCtrl m_sourceList;
+    HICON m_hIcon;
+};
