@@ -1,0 +1,20 @@
+#pragma once
+// The application object and the process entry that drives it.
+
+class CWinApp {
+public:
+    // The one application object is a global; constructing it makes it the
+    // application the process entry runs.
+    CWinApp();
+    virtual ~CWinApp();
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+
+    // Called once the toolkit is up. True enters the application's message
+    // loop; false ends the process at once.
+    virtual bool InitInstance() = 0;
+};
+
+// Creates the toolkit's application object, runs the application's
+// InitInstance and returns the process's exit status.
+int RunApplication(int argc, char* argv[]);

@@ -1,0 +1,153 @@
+#include "platform/console_window.h"
+
+#include <fcntl.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextCursor>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int kHistoryLines = 5000;
+constexpr qsizetype kTabWidth = 8;
+
+}  // namespace
+
+ConsoleWindow::ConsoleWindow() {
+    if (openpty(&m_master, &m_slave, nullptr, nullptr, nullptr) != 0) {
+        std::fprintf(stderr, "labyrinth: cannot open a console (%s)\n", std::strerror(errno));
+        std::abort();
+    }
+    fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
+    fcntl(m_master, F_SETFD, FD_CLOEXEC);
+    m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &ConsoleWindow::ReadMaster);
+
+    setWindowTitle(QStringLiteral("Labyrinth - Konsole"));
+    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setMaximumBlockCount(kHistoryLines);
+    setUndoRedoEnabled(false);
+    resize(640, 400);
+}
+
+ConsoleWindow::~ConsoleWindow() {
+    delete m_notifier;
+    ::close(m_master);
+    ::close(m_slave);
+}
+
+void ConsoleWindow::BindStandardDescriptors() {
+    dup2(m_slave, STDOUT_FILENO);
+    dup2(m_slave, STDIN_FILENO);
+    dup2(m_slave, STDERR_FILENO);
+}
+
+void ConsoleWindow::ReadMaster() {
+    char buffer[4096];
+    ssize_t count;
+    while ((count = read(m_master, buffer, sizeof buffer)) > 0 || (count < 0 && errno == EINTR))
+        if (count > 0) Show(m_decoder.decode(QByteArrayView(buffer, count)));
+    // EIO once every slave descriptor is closed: nothing more will come.
+    if (count == 0 || errno != EAGAIN) m_notifier->setEnabled(false);
+}
+
+// A terminal's handling of the few control characters a line-mode program and
+// the line discipline's echo produce; the cursor never leaves the last line.
+void ConsoleWindow::Show(const QString& text) {
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    for (const QChar c : text) {
+        if (c != u'\n') {
+            PutCharacter(c);
+            continue;
+        }
+        RewriteLastLine();
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertBlock();
+        m_line.clear();
+        m_column = 0;
+    }
+    RewriteLastLine();
+    cursor.movePosition(QTextCursor::End);
+    cursor.movePosition(QTextCursor::StartOfBlock);
+    cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, int(m_column));
+    setTextCursor(cursor);
+    ensureCursorVisible();
+    horizontalScrollBar()->setValue(0);
+}
+
+void ConsoleWindow::PutCharacter(QChar c) {
+    if (c == u'\r') {
+        m_column = 0;
+    } else if (c == u'\b') {
+        if (m_column > 0) --m_column;
+    } else if (c == u'\t') {
+        const qsizetype stop = (m_column / kTabWidth + 1) * kTabWidth;
+        if (m_line.size() < stop) m_line.resize(stop, u' ');
+        m_column = stop;
+    } else if (c.isPrint()) {
+        if (m_column < m_line.size())
+            m_line[m_column] = c;
+        else
+            m_line.append(c);
+        ++m_column;
+    }
+}
+
+void ConsoleWindow::RewriteLastLine() {
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
+    if (cursor.selectedText() != m_line) cursor.insertText(m_line);
+}
+
+void ConsoleWindow::keyPressEvent(QKeyEvent* event) {
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        SendToMaster("\r");
+    else if (event->key() == Qt::Key_Backspace)
+        SendToMaster("\x7f");
+    else if (control && event->key() == Qt::Key_D)
+        SendToMaster("\x04");
+    else if (!control && !event->text().isEmpty() && event->text().front().isPrint())
+        SendToMaster(event->text().toUtf8());
+    else
+        QPlainTextEdit::keyPressEvent(event);
+}
+
+void ConsoleWindow::SendToMaster(const QByteArray& bytes) {
+    // The line discipline holds a few kilobytes of typed-ahead input; what
+    // does not fit is lost, as on a terminal.
+    for (qsizetype sent = 0; sent < bytes.size();) {
+        const ssize_t count = write(m_master, bytes.constData() + sent, size_t(bytes.size() - sent));
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return;
+        sent += count;
+    }
+}
+
+void ConsoleWindow::closeEvent(QCloseEvent* event) {
+    QPlainTextEdit::closeEvent(event);
+    emit closed();
+}
+
+void OpenConsoleWindow() {
+    auto* console = new ConsoleWindow;
+    QObject::connect(console, &ConsoleWindow::closed, qApp, &QApplication::closeAllWindows,
+                     Qt::QueuedConnection);
+    console->BindStandardDescriptors();
+    console->show();
+}

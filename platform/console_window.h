@@ -1,0 +1,52 @@
+#pragma once
+// The program's own console when it was not started from a terminal: a text
+// window on a pseudo-terminal. What the program writes to the slave side shows
+// in the window as it comes; keys typed into the window go to the master side,
+// where the kernel's line discipline echoes and edits them as in a terminal.
+
+#include <QPlainTextEdit>
+#include <QSocketNotifier>
+#include <QString>
+#include <QStringDecoder>
+
+class ConsoleWindow : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    // Opens the pseudo-terminal; aborts the program if there is none to open,
+    // since the demonstration cannot talk to anyone without it.
+    ConsoleWindow();
+    ~ConsoleWindow() override;
+
+    // The slave side, for whoever wants to talk to the window.
+    int SlaveDescriptor() const { return m_slave; }
+    // Makes the slave side standard output, input and error, in that order.
+    void BindStandardDescriptors();
+
+signals:
+    void closed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ReadMaster();
+    void Show(const QString& text);
+    void PutCharacter(QChar c);
+    void RewriteLastLine();
+    void SendToMaster(const QByteArray& bytes);
+
+    int m_master = -1;
+    int m_slave = -1;
+    QSocketNotifier* m_notifier = nullptr;
+    QStringDecoder m_decoder{QStringDecoder::Utf8};
+    QString m_line;  // the line the cursor is on, always the last one
+    qsizetype m_column = 0;
+};
+
+// Opens the program's console window, makes it standard output, input and
+// error and shows it. It stays for the whole process: a run may talk through
+// it until the very end. Closing it closes every window, and so ends the
+// program as closing the main window does.
+void OpenConsoleWindow();

@@ -1,0 +1,57 @@
+#pragma once
+// The built program, started as a user starts it, watched from outside: its
+// terminal, its exit, and what its threads are blocked in.
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+// Polls the condition every few milliseconds until it holds or the time is up.
+bool Eventually(const std::function<bool()>& condition,
+                std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+// System calls a blocked thread of the program can be seen in.
+enum class Blocked { Other, Read, Futex, Sleep, Poll };
+
+class ProgramUnderTest {
+public:
+    enum class Start { FromTerminal, WithoutTerminal };
+
+    // Runs the program in the folder, on the display named by DISPLAY. From a
+    // terminal, standard input and output are a terminal the test holds and
+    // standard error goes to a file; without one, standard input is
+    // /dev/null and standard output and error go to that file.
+    ProgramUnderTest(Start start, const std::filesystem::path& folder);
+    ~ProgramUnderTest();
+    ProgramUnderTest(const ProgramUnderTest&) = delete;
+    ProgramUnderTest& operator=(const ProgramUnderTest&) = delete;
+
+    pid_t Pid() const { return m_pid; }
+
+    // What the program printed on its terminal so far, without the carriage
+    // returns the terminal adds; reads what is waiting first.
+    const std::string& Output();
+    // Types on the terminal.
+    void Type(const std::string& text);
+    // What went to the file.
+    std::string FileOutput() const;
+
+    // The exit status, once the program ended within the time; 128 plus the
+    // signal if a signal ended it.
+    std::optional<int> WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(5));
+
+    // What the run's worker thread is blocked in; nothing while there is no run.
+    std::optional<Blocked> Worker() const;
+    Blocked InterfaceThread() const;
+
+private:
+    std::filesystem::path m_outputFile;
+    pid_t m_pid = -1;
+    int m_terminal = -1;
+    std::string m_output;
+    std::optional<int> m_exitStatus;
+};
