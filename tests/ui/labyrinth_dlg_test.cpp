@@ -24,30 +24,9 @@
 #include "trace/source_listing.h"
 #include "trace/trace.h"
 #include "ui/labyrinth_dlg.h"
+#include "window_probe.h"
 
 namespace {
-
-QTreeWidget* Listing(const CLabyrinthDlg& dialog) {
-    return qobject_cast<QTreeWidget*>(dialog.GetDlgItem(IDC_SOURCE_LIST));
-}
-
-std::set<int> SelectedRows(const CLabyrinthDlg& dialog) {
-    std::set<int> rows;
-    for (const QModelIndex& index : Listing(dialog)->selectionModel()->selectedRows()) rows.insert(index.row());
-    return rows;
-}
-
-QString FieldText(const CLabyrinthDlg& dialog, int id) {
-    return qobject_cast<QLineEdit*>(dialog.GetDlgItem(id))->text();
-}
-
-void ClickRow(const CLabyrinthDlg& dialog, int row) {
-    QTreeWidget* listing = Listing(dialog);
-    // Near the left end: the row is wider than the list.
-    const QRect rect = listing->visualItemRect(listing->topLevelItem(row));
-    QVERIFY(listing->viewport()->rect().contains(rect.topLeft()));
-    QTest::mouseClick(listing->viewport(), Qt::LeftButton, {}, QPoint(20, rect.center().y()));
-}
 
 // Closes the about box once it shows and reports its caption.
 void CloseAboutBoxWhenShown(QString& caption) {

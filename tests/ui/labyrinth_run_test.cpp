@@ -1,27 +1,41 @@
-// A whole run in the window, driven by its buttons, with the console
-// dialogue read from a file.
+// Whole runs in the window, driven by its buttons, with the console
+// dialogue read from a file: what the listing, the fields and the picture
+// show at chosen trace points, and the idle window after the run.
 
-#include <QLineEdit>
-#include <QPushButton>
+#include <QImage>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QTest>
-#include <QTreeWidget>
 
 #include "demo/maze.h"
-#include "res/resource.h"
 #include "test_support.h"
 #include "trace/run_control.h"
 #include "trace/trace.h"
 #include "trace/worker_thread.h"
-#include "ui/labyrinth_dlg.h"
+#include "window_probe.h"
 
 namespace {
 
-QList<int> SelectedRows(const CLabyrinthDlg& dialog) {
-    QList<int> rows;
-    auto* listing = qobject_cast<QTreeWidget*>(dialog.GetDlgItem(IDC_SOURCE_LIST));
-    for (const QModelIndex& index : listing->selectionModel()->selectedRows()) rows << index.row();
-    return rows;
+const char kCorridor[] = "#####\n#   #\n#####\n";  // 3 rows, 5 columns
+const QRgb kWall = qRgb(64, 128, 200);
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kRed = qRgb(255, 0, 0);
+
+QStringList Fields(const CLabyrinthDlg& dialog) {
+    return {FieldText(dialog, IDC_EDIT_START_Z), FieldText(dialog, IDC_EDIT_START_S),
+            FieldText(dialog, IDC_EDIT_ZIEL_Z), FieldText(dialog, IDC_EDIT_ZIEL_S)};
+}
+
+// Centre of a cell of the corridor, from the maze frame as laid out.
+QPoint CellCentre(const CLabyrinthDlg& dialog, int z, int s) {
+    const QRect area = dialog.GetDlgItem(IDC_MAZE_FRAME)->geometry().adjusted(1, 1, -1, -1);
+    const int w = area.width() / 5;
+    const int h = area.height() / 3;
+    return {area.left() + s * area.width() / 5 + w / 2, area.top() + z * area.height() / 3 + h / 2};
+}
+
+QImage Picture(const CLabyrinthDlg& dialog) {
+    return dialog.GetDlgItem(IDC_MAZE_FRAME)->parentWidget()->grab().toImage();
 }
 
 }  // namespace
@@ -30,6 +44,7 @@ class LabyrinthRunTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { g_nRows = 0; }
     void cleanup() { WorkerThread::JoinAll(); }
 
     void runGoesFromStartBackToIdle_data() {
@@ -40,40 +55,89 @@ private slots:
     void runGoesFromStartBackToIdle() {
         QFETCH(int, speed);
         ScratchFolder folder;
-        folder.WriteMaze("#####\n#   #\n#####\n");
+        folder.WriteMaze(kCorridor);
         ConsoleCapture console("1 1 1 3\n");
         CLabyrinthDlg dialog;
         QVERIFY(dialog.Create());
+        const auto finish = qScopeGuard([&] { FinishRunInWindow(dialog); });
         qobject_cast<QSlider*>(dialog.GetDlgItem(IDC_SPEED))->setValue(speed);
-        auto* start = qobject_cast<QPushButton*>(dialog.GetDlgItem(IDC_START));
-        auto* step = qobject_cast<QPushButton*>(dialog.GetDlgItem(IDC_STEP));
+        QPushButton* start = Button(dialog, IDC_START);
+        QPushButton* step = Button(dialog, IDC_STEP);
 
         QTest::mouseClick(start, Qt::LeftButton);
         QVERIFY(!start->isEnabled());
         int presses = 0;
-        if (speed == 0) {
-            QTRY_COMPARE(SelectedRows(dialog), QList<int>{87});  // main(): the first trace point
-            QVERIFY(step->isEnabled());
-            while (!start->isEnabled() && presses < 1000) {
-                QTRY_VERIFY(step->isEnabled() || start->isEnabled());
-                if (!step->isEnabled()) break;
-                QTest::mouseClick(step, Qt::LeftButton);
-                ++presses;
-            }
+        while (speed == 0 && !start->isEnabled() && presses < 1000) {
+            QTRY_VERIFY(step->isEnabled() || start->isEnabled());
+            if (!step->isEnabled()) break;
+            QTest::mouseClick(step, Qt::LeftButton);
+            ++presses;
         }
         QTRY_VERIFY(start->isEnabled());
         QVERIFY(speed != 0 || presses > 10);
 
         QVERIFY(!step->isEnabled());
         QCOMPARE(g_pWorker.load(), nullptr);
-        QVERIFY(SelectedRows(dialog).isEmpty());
+        QVERIFY(SelectedRows(dialog).empty());
         QCOMPARE(g_nSelectedRow.load(), -1);
         QCOMPARE(g_nRows.load(), 0);
-        for (int id : {IDC_EDIT_START_Z, IDC_EDIT_START_S, IDC_EDIT_ZIEL_Z, IDC_EDIT_ZIEL_S})
-            QCOMPARE(qobject_cast<QLineEdit*>(dialog.GetDlgItem(id))->text(), QString("0"));
+        QCOMPARE(Fields(dialog), QStringList({"0", "0", "0", "0"}));
+        QCOMPARE(Picture(dialog).pixel(CellCentre(dialog, 0, 0)) == kWall, false);
         const QString output = QString::fromStdString(console.Output());
         QVERIFY2(output.contains("Start (Zeile Spalte): Ziel (Zeile Spalte): "), qPrintable(output));
         QVERIFY2(!output.contains("Keine Loesung"), qPrintable(output));
+    }
+
+    // Single steps: each pause shows its trace point before Step is enabled.
+    void eachPauseShowsItsTracePoint() {
+        ScratchFolder folder;
+        folder.WriteMaze(kCorridor);
+        ConsoleCapture console("1 1 1 3\n");
+        CLabyrinthDlg dialog;
+        QVERIFY(dialog.Create());
+        const auto finish = qScopeGuard([&] { FinishRunInWindow(dialog); });
+        QPushButton* step = Button(dialog, IDC_STEP);
+        // Presses Step until a pause shows the row with these field values.
+        const auto stepTo = [&](int row, const QStringList& fields) {
+            for (int presses = 0; presses < 100; ++presses) {
+                QTRY_VERIFY(step->isEnabled());
+                if (SelectedRows(dialog) == std::set<int>{row} && Fields(dialog) == fields) return;
+                QTest::mouseClick(step, Qt::LeftButton);
+            }
+            QFAIL(qPrintable(QString("no pause at row %1").arg(row)));
+        };
+
+        QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
+        QTRY_COMPARE(SelectedRows(dialog), std::set<int>{87});
+
+        // The first call of the search: walls drawn, goal marked, the
+        // position marker on the start cell.
+        stepTo(52, {"1", "1", "1", "3"});
+        QImage picture = Picture(dialog);
+        QCOMPARE(QColor(picture.pixel(CellCentre(dialog, 0, 0))), QColor(kWall));
+        QCOMPARE(QColor(picture.pixel(CellCentre(dialog, 1, 1))), QColor(kBlack));
+        QCOMPARE(QColor(picture.pixel(CellCentre(dialog, 1, 3))), QColor(kRed));
+
+        // A click on another row while a row is traced leaves the highlight.
+        ClickRow(dialog, 10);
+        QCOMPARE(SelectedRows(dialog), std::set<int>{52});
+
+        // The goal reached: the path runs as one line through the centres,
+        // across the middle cell from the start marker to the position marker.
+        stepTo(57, {"1", "3", "1", "3"});
+        picture = Picture(dialog);
+        const QRect area = dialog.GetDlgItem(IDC_MAZE_FRAME)->geometry().adjusted(1, 1, -1, -1);
+        const int y = CellCentre(dialog, 1, 2).y();
+        for (int x = area.left() + 2 * area.width() / 5 - 1; x <= area.left() + 3 * area.width() / 5; ++x)
+            QCOMPARE(QColor(picture.pixel(x, y)), QColor(kBlack));
+        QCOMPARE(QColor(picture.pixel(CellCentre(dialog, 1, 3))), QColor(kBlack));
+
+        stepTo(104, {"1", "1", "1", "3"});
+        QTest::mouseClick(step, Qt::LeftButton);
+        QTRY_VERIFY(Button(dialog, IDC_START)->isEnabled());
+        QCOMPARE(Fields(dialog), QStringList({"0", "0", "0", "0"}));
+        QCOMPARE(QColor(Picture(dialog).pixel(CellCentre(dialog, 0, 0))) == QColor(kWall), false);
+        QVERIFY(SelectedRows(dialog).empty());
     }
 };
 

@@ -1,0 +1,52 @@
+#pragma once
+// Reading and clicking the main window's controls from a widget test.
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <set>
+
+#include "res/resource.h"
+#include "trace/run_control.h"
+#include "ui/labyrinth_dlg.h"
+
+inline QTreeWidget* Listing(const CLabyrinthDlg& dialog) {
+    return qobject_cast<QTreeWidget*>(dialog.GetDlgItem(IDC_SOURCE_LIST));
+}
+
+inline std::set<int> SelectedRows(const CLabyrinthDlg& dialog) {
+    std::set<int> rows;
+    for (const QModelIndex& index : Listing(dialog)->selectionModel()->selectedRows()) rows.insert(index.row());
+    return rows;
+}
+
+inline QString FieldText(const CLabyrinthDlg& dialog, int id) {
+    return qobject_cast<QLineEdit*>(dialog.GetDlgItem(id))->text();
+}
+
+inline QPushButton* Button(const CLabyrinthDlg& dialog, int id) {
+    return qobject_cast<QPushButton*>(dialog.GetDlgItem(id));
+}
+
+inline void ClickRow(const CLabyrinthDlg& dialog, int row) {
+    QTreeWidget* listing = Listing(dialog);
+    listing->scrollToItem(listing->topLevelItem(row));
+    // Near the left end: the row is wider than the list.
+    const QRect rect = listing->visualItemRect(listing->topLevelItem(row));
+    QVERIFY(listing->viewport()->rect().contains(rect.topLeft()));
+    QTest::mouseClick(listing->viewport(), Qt::LeftButton, {}, QPoint(20, rect.center().y()));
+}
+
+// Lets a run that a failed check left behind go to its end at full speed,
+// so that the window outlives it.
+inline void FinishRunInWindow(const CLabyrinthDlg& dialog) {
+    qobject_cast<QSlider*>(dialog.GetDlgItem(IDC_SPEED))->setValue(10);
+    const bool ended = QTest::qWaitFor([&] {
+        if (Button(dialog, IDC_STEP)->isEnabled()) Button(dialog, IDC_STEP)->click();
+        return g_pWorker == nullptr;
+    });
+    if (!ended) qWarning("a run did not end");
+}
