@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Makes docs/screenshot.png: the sample maze, some way into the search.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/build.sh build
+cd samples
+echo "1 1 11 23" | QT_QPA_PLATFORM=offscreen ../build/tools/labyrinth-screenshot 130 ../docs/screenshot.png > /dev/null

@@ -1,0 +1,50 @@
+// Takes the README's picture of a run in progress: starts a run in the
+// current directory, presses Step the given number of times and saves the
+// window as a PNG. The console dialogue comes from standard input.
+//   labyrinth-screenshot <steps> <out.png>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "res/resource.h"
+#include "trace/run_control.h"
+#include "ui/labyrinth_dlg.h"
+
+namespace {
+
+bool WaitForStep(QPushButton* step) {
+    return QTest::qWaitFor([&] { return step->isEnabled(); }, 10000);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <steps> <out.png>\n", argv[0]);
+        return 2;
+    }
+    std::setvbuf(stdin, nullptr, _IONBF, 0);
+    const int steps = std::atoi(argv[1]);
+    CLabyrinthDlg dialog;
+    if (!dialog.Create()) return 1;
+    auto* start = qobject_cast<QPushButton*>(dialog.GetDlgItem(IDC_START));
+    auto* step = qobject_cast<QPushButton*>(dialog.GetDlgItem(IDC_STEP));
+    QTest::mouseClick(start, Qt::LeftButton);
+    for (int i = 0; i < steps; ++i) {
+        if (!WaitForStep(step)) return 1;
+        QTest::mouseClick(step, Qt::LeftButton);
+    }
+    if (!WaitForStep(step)) return 1;
+    const bool saved = dialog.GetDlgItem(IDC_START)->window()->grab().save(argv[2]);
+    // Let the run go to its end so that the window outlives it.
+    qobject_cast<QSlider*>(dialog.GetDlgItem(IDC_SPEED))->setValue(10);
+    step->click();
+    if (!QTest::qWaitFor([] { return g_pWorker == nullptr; }, 60000)) return 1;
+    return saved ? 0 : 1;
+}
