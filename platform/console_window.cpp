@@ -40,7 +40,9 @@ ConsoleWindow::ConsoleWindow() {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setMaximumBlockCount(kHistoryLines);
     setUndoRedoEnabled(false);
-    resize(640, 400);
+    // Beside the main window, which stands at 10, 10 and is 700 wide, so
+    // that neither hides the other where no window manager places them.
+    setGeometry(720, 10, 640, 400);
 }
 
 ConsoleWindow::~ConsoleWindow() {

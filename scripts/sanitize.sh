@@ -4,6 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+# Reports inside Qt are suppressed, each for the reason given in the file.
+export TSAN_OPTIONS="suppressions=$PWD/tests/tsan_suppressions.txt"
+export UBSAN_OPTIONS="print_stacktrace=1"
 for sanitizers in address,undefined thread; do
   dir="build-${sanitizers//,/-}"
   echo "== $sanitizers"
