@@ -40,8 +40,19 @@ Coordinates ParseHeader(std::string_view header) {
 
 Coordinates g_coordinates;
 
+// Every complete row read ends in its own newline, inside the grid (a zero
+// byte from the file may stand before it).
+void CheckRowsStayApart() {
+    for (int z = 0; z < g_nRows; ++z) {
+        int s = 0;
+        while (s < kGridColumns && labyrinth[z][s] != '\n') ++s;
+        if (s == kGridColumns) std::abort();
+    }
+}
+
 unsigned ReadPrintSearchPrint(void*) {
     lesen();
+    CheckRowsStayApart();
     ausgabe();
     const int* c = g_coordinates.values;
     weg(c[0], c[1], c[2], c[3]);
