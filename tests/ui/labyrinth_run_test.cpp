@@ -3,7 +3,6 @@
 // show at chosen trace points, and the idle window after the run.
 
 #include <QImage>
-#include <QScopeGuard>
 #include <QSlider>
 #include <QTest>
 
@@ -38,6 +37,17 @@ QImage Picture(const CLabyrinthDlg& dialog) {
     return dialog.GetDlgItem(IDC_MAZE_FRAME)->parentWidget()->grab().toImage();
 }
 
+// The window over the corridor, the console reading "1 1 1 3"; a run a failed
+// check leaves behind goes to its end before the window goes.
+struct CorridorWindow {
+    CorridorWindow() { folder.WriteMaze(kCorridor); }
+    ~CorridorWindow() { FinishRunInWindow(dialog); }
+
+    ScratchFolder folder;
+    ConsoleCapture console{"1 1 1 3\n"};
+    CLabyrinthDlg dialog;
+};
+
 }  // namespace
 
 class LabyrinthRunTest : public QObject {
@@ -54,12 +64,9 @@ private slots:
     }
     void runGoesFromStartBackToIdle() {
         QFETCH(int, speed);
-        ScratchFolder folder;
-        folder.WriteMaze(kCorridor);
-        ConsoleCapture console("1 1 1 3\n");
-        CLabyrinthDlg dialog;
+        CorridorWindow corridor;
+        CLabyrinthDlg& dialog = corridor.dialog;
         QVERIFY(dialog.Create());
-        const auto finish = qScopeGuard([&] { FinishRunInWindow(dialog); });
         qobject_cast<QSlider*>(dialog.GetDlgItem(IDC_SPEED))->setValue(speed);
         QPushButton* start = Button(dialog, IDC_START);
         QPushButton* step = Button(dialog, IDC_STEP);
@@ -83,19 +90,16 @@ private slots:
         QCOMPARE(g_nRows.load(), 0);
         QCOMPARE(Fields(dialog), QStringList({"0", "0", "0", "0"}));
         QCOMPARE(Picture(dialog).pixel(CellCentre(dialog, 0, 0)) == kWall, false);
-        const QString output = QString::fromStdString(console.Output());
+        const QString output = QString::fromStdString(corridor.console.Output());
         QVERIFY2(output.contains("Start (Zeile Spalte): Ziel (Zeile Spalte): "), qPrintable(output));
         QVERIFY2(!output.contains("Keine Loesung"), qPrintable(output));
     }
 
     // Single steps: each pause shows its trace point before Step is enabled.
     void eachPauseShowsItsTracePoint() {
-        ScratchFolder folder;
-        folder.WriteMaze(kCorridor);
-        ConsoleCapture console("1 1 1 3\n");
-        CLabyrinthDlg dialog;
+        CorridorWindow corridor;
+        CLabyrinthDlg& dialog = corridor.dialog;
         QVERIFY(dialog.Create());
-        const auto finish = qScopeGuard([&] { FinishRunInWindow(dialog); });
         QPushButton* step = Button(dialog, IDC_STEP);
         // Presses Step until a pause shows the row with these field values.
         const auto stepTo = [&](int row, const QStringList& fields) {
