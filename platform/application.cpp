@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "platform/modal_close_requests.h"
+
 namespace {
 
 CWinApp* g_pApp = nullptr;
@@ -14,5 +16,6 @@ CWinApp::~CWinApp() { g_pApp = nullptr; }
 
 int RunApplication(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    const ModalCloseRequests closeRequests(application);
     return g_pApp->InitInstance() ? QApplication::exec() : 0;
 }

@@ -2,11 +2,20 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QPointer>
 
 #include <charconv>
 #include <string>
+#include <utility>
 
 #include "platform/dialog_widget.h"
+
+namespace {
+
+// The innermost dialog that DoModal runs, null if none.
+QPointer<QWidget> g_runningModal;
+
+}  // namespace
 
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control) {
     if (!control.IsAttached()) control.Attach(pDX->m_dialog.GetDlgItem(id));
@@ -44,15 +53,19 @@ const DialogTemplate* CDialog::CreateWindowFromTemplate(QWidget* owner) {
 
 int CDialog::DoModal() {
     // Only the owner is blocked, as with the platform's modal dialogs; other
-    // windows of the program, such as its console, stay usable.
-    QWidget* owner = QApplication::activeWindow();
+    // windows of the program, such as its console, stay usable. The owner is
+    // the dialog that runs modally already, whichever window has the focus;
+    // without one, the active window.
+    QWidget* owner = g_runningModal ? g_runningModal.data() : QApplication::activeWindow();
     if (!CreateWindowFromTemplate(owner)) return -1;
     DialogWidget* widget = Widget();
     widget->setWindowModality(owner ? Qt::WindowModal : Qt::NonModal);
     QEventLoop loop;
     QObject::connect(widget, &QDialog::finished, &loop, &QEventLoop::exit);
     widget->show();
+    const QPointer<QWidget> outer = std::exchange(g_runningModal, widget);
     const int result = loop.exec(QEventLoop::DialogExec);
+    g_runningModal = outer;
     DestroyWindow();
     return result;
 }

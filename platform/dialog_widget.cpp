@@ -127,10 +127,12 @@ void DialogWidget::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-// The close box means Cancel; the handler decides whether the dialog ends.
+// The close box means Cancel; the handler decides whether the dialog ends,
+// and the toolkit learns whether it did: closing every window goes on past a
+// dialog that ended only if its close counts as done.
 void DialogWidget::closeEvent(QCloseEvent* event) {
-    event->ignore();
     Command(IDCANCEL);
+    event->setAccepted(isHidden());
 }
 
 void DialogWidget::contextMenuEvent(QContextMenuEvent* event) {

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "program_under_test.h"
 #include "test_support.h"
@@ -17,22 +20,156 @@
 
 namespace {
 
-constexpr char kMaze[] = "#####\n#   #\n#####\n";
+using Clock = std::chrono::steady_clock;
+
+constexpr char kSmallMaze[] = "#####\n#   #\n#####\n";
 const std::string kMainTitle = "Labyrinth (Kap. 7.6.2)";
 const std::string kConsoleTitle = "Labyrinth - Konsole";
+const std::string kAboutTitle = "Info über Vorlo";
 const std::string kStartPrompt = "\nStart (Zeile Spalte): ";
+// How long closing a window may take to end the process.
+constexpr auto kPromptly = std::chrono::seconds(1);
+const char* const kSanitizerReports[] = {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer",
+                                         "WARNING: ThreadSanitizer", "runtime error:"};
+
+// A corridor winding through every other row of a maze of the largest height,
+// from (1, 1) to (97, 96), the far end of its last row: a search along it
+// takes so many steps that at full speed it is still under way when a test
+// closes the program.
+std::string WindingCorridor() {
+    constexpr int kRows = 99;
+    constexpr int kColumns = 98;
+    std::string maze;
+    for (int z = 0; z < kRows; ++z) {
+        std::string row(kColumns, '#');
+        const bool inside = z > 0 && z < kRows - 1;
+        if (inside && z % 2 == 1)
+            row.replace(1, kColumns - 2, kColumns - 2, ' ');
+        else if (inside)
+            row[z % 4 == 2 ? kColumns - 2 : 1] = ' ';  // the turn to the next row
+        maze += row + '\n';
+    }
+    return maze;
+}
 
 // Keys from Start, the first control with a tab stop, which has the focus
 // when the window opens: Shift+Tab goes round to the speed slider, Tab comes
 // back to Start, Space presses it.
 std::string StartAtSpeed(const std::string& sliderKey) { return "shift+Tab " + sliderKey + " Tab space"; }
 
+// ---- What a user does to bring a run into a state.
+
+// Pressed in the main window.
+struct Keys {
+    std::string names;
+};
+// Typed on the console; the run has read it before the next gesture.
+struct ConsoleLine {
+    std::string text;
+};
+// The last entry of the main window's system menu, the about entry.
+enum class MenuOpening { AltSpace, RightClickOnBackground };
+struct AboutEntry {
+    MenuOpening opening;
+};
+using Gesture = std::variant<Keys, ConsoleLine, AboutEntry>;
+
+struct RunState {
+    const char* name;
+    std::string maze;
+    std::vector<Gesture> gestures;
+    std::function<bool(ProgramUnderTest&, XDisplay&)> reached;
+    // Not while another window of the program has the keyboard.
+    bool escapeReachesTheMainWindow = true;
+};
+
+bool NoRun(ProgramUnderTest& program, XDisplay&) { return !program.Worker(); }
+
+bool WaitsOnTheConsole(ProgramUnderTest& program, XDisplay&) { return program.Worker() == Blocked::Read; }
+
+// The interface thread idles meanwhile, so the worker is not waiting for a
+// window operation.
+bool PausedAtATracePoint(ProgramUnderTest& program, XDisplay&) {
+    return program.Worker() == Blocked::Futex && program.InterfaceThread() == Blocked::Poll;
+}
+
+bool SleepsBetweenSteps(ProgramUnderTest& program, XDisplay&) { return program.Worker() == Blocked::Sleep; }
+
+// Once both coordinates are read, a run that goes on without waiting for the
+// console again is in its search.
+bool Searches(ProgramUnderTest& program, XDisplay&) {
+    const auto worker = program.Worker();
+    return worker && *worker != Blocked::Read;
+}
+
+bool AboutBoxShown(ProgramUnderTest& program, XDisplay& display) {
+    return !program.Worker() && display.FindWindow(kAboutTitle) != 0;
+}
+
+const RunState kRunStates[] = {
+    {"Idle", kSmallMaze, {}, NoRun},
+    {"WaitingForTheStart", kSmallMaze, {Keys{StartAtSpeed("End")}}, WaitsOnTheConsole},
+    {"WaitingForTheGoal", kSmallMaze, {Keys{StartAtSpeed("End")}, ConsoleLine{"1 1"}}, WaitsOnTheConsole},
+    // Speed 0, as the window opens: the first trace point pauses until Step.
+    {"PausedAtATracePoint", kSmallMaze, {Keys{"space"}}, PausedAtATracePoint},
+    // Speed 1: 450 milliseconds between steps.
+    {"SleepingBetweenSteps", kSmallMaze, {Keys{StartAtSpeed("Right")}}, SleepsBetweenSteps},
+    {"SearchingAtFullSpeed", WindingCorridor(),
+     {Keys{StartAtSpeed("End")}, ConsoleLine{"1 1"}, ConsoleLine{"97 96"}}, Searches},
+    {"AboutBoxOpenedByAltSpace", kSmallMaze, {AboutEntry{MenuOpening::AltSpace}}, AboutBoxShown, false},
+    {"AboutBoxOpenedByARightClick", kSmallMaze, {AboutEntry{MenuOpening::RightClickOnBackground}}, AboutBoxShown,
+     false},
+};
+
+void PrintTo(const RunState& state, std::ostream* out) { *out << state.name; }
+
 class ProgramTest : public testing::Test {
 protected:
-    ProgramTest() { m_folder.WriteMaze(kMaze); }
-
-    void Launch(ProgramUnderTest::Start start) {
+    // Starts the program on the maze and waits for its windows.
+    void Launch(ProgramUnderTest::Start start, const std::string& maze = kSmallMaze) {
+        m_folder.WriteMaze(maze);
+        m_start = start;
         m_program = std::make_unique<ProgramUnderTest>(start, m_folder.Path());
+        if (start == ProgramUnderTest::Start::WithoutTerminal) {
+            m_console = WaitForWindow(kConsoleTitle);
+            ASSERT_NE(m_console, 0u) << Diagnostics();
+        }
+        m_window = WaitForWindow(kMainTitle);
+        ASSERT_NE(m_window, 0u) << Diagnostics();
+        m_program->NoteThreadsBeforeAnyRun();
+    }
+
+    void Reach(const RunState& state) {
+        for (const Gesture& gesture : state.gestures) {
+            std::visit([this](const auto& g) { Perform(g); }, gesture);
+            if (HasFatalFailure()) return;
+        }
+        ASSERT_TRUE(Polled([&] { return state.reached(*m_program, m_display); })) << Diagnostics();
+    }
+
+    // Ends within the deadline, with status 0 and no sanitizer report.
+    void ExpectCleanEndBy(Clock::time_point deadline) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        EXPECT_EQ(m_program->WaitForExit(left), 0) << "did not end in time\n" << Diagnostics();
+        const std::string reports = m_program->FileOutput() + m_program->SanitizerReports();
+        for (const char* report : kSanitizerReports)
+            EXPECT_EQ(reports.find(report), std::string::npos) << reports;
+    }
+
+    void TypeOnConsole(const std::string& text) {
+        if (m_start == ProgramUnderTest::Start::FromTerminal)
+            m_program->Type(text + "\n");
+        else
+            m_display.TypeLine(m_console, text);
+    }
+
+    // Polls the condition; meanwhile reads what the program prints on its
+    // terminal, so that it never waits for the test to read.
+    bool Polled(const std::function<bool()>& condition) {
+        return Eventually([&] {
+            m_program->Output();
+            return condition();
+        });
     }
 
     Window WaitForWindow(const std::string& title) {
@@ -42,81 +179,103 @@ protected:
     }
 
     // Shown when a check fails: what the program said on the side.
-    std::string Diagnostics() { return "program output:\n" + m_program->FileOutput(); }
+    std::string Diagnostics() {
+        return "program output:\n" + m_program->FileOutput() + m_program->SanitizerReports();
+    }
 
     XDisplay m_display;
     ScratchFolder m_folder;
+    ProgramUnderTest::Start m_start = ProgramUnderTest::Start::FromTerminal;
     std::unique_ptr<ProgramUnderTest> m_program;
+    Window m_window = 0;
+    Window m_console = 0;
+
+private:
+    void Perform(const Keys& keys) { m_display.PressKeys(m_window, keys.names); }
+
+    void Perform(const ConsoleLine& line) {
+        ASSERT_TRUE(Polled([&] { return m_program->Worker() == Blocked::Read; })) << Diagnostics();
+        const auto before = m_program->WorkerBytesRead();
+        ASSERT_TRUE(before) << "the worker's counts cannot be read";
+        TypeOnConsole(line.text);
+        const std::uint64_t typed = line.text.size() + 1;  // and the end of the line
+        ASSERT_TRUE(Polled([&] { return m_program->WorkerBytesRead() >= *before + typed; }))
+            << "the run did not read \"" << line.text << "\"\n" << Diagnostics();
+    }
+
+    void Perform(const AboutEntry& entry) {
+        if (entry.opening == MenuOpening::AltSpace)
+            m_display.PressKeys(m_window, "alt+space");
+        else
+            m_display.RightClick(m_window, 3, 3);  // in the margin around the controls
+        ASSERT_TRUE(Eventually([&] { return m_display.PopupShown(m_window); })) << Diagnostics();
+        // The menu has the keyboard; Up goes round to its last entry.
+        m_display.PressKeys("Up Return");
+    }
 };
 
-// ---- Closing the main window ends the program at once, whatever the run does.
-
-struct RunState {
-    const char* name;
-    std::string keys;  // pressed in the main window to get there
-    std::function<bool(ProgramUnderTest&)> reached;
-};
-
-const RunState kRunStates[] = {
-    {"Idle", "", [](ProgramUnderTest& p) { return !p.Worker(); }},
-    {"WaitingForTheStartOnTheConsole", StartAtSpeed("End"),
-     [](ProgramUnderTest& p) {
-         return p.Output().ends_with(kStartPrompt) && p.Worker() == Blocked::Read;
-     }},
-    // Speed 0: the first trace point pauses until Step. The interface thread
-    // idles meanwhile, so the worker is not waiting for a window operation.
-    {"PausedAtATracePoint", "space",
-     [](ProgramUnderTest& p) {
-         return p.Worker() == Blocked::Futex && p.InterfaceThread() == Blocked::Poll;
-     }},
-    // Speed 1: 450 milliseconds between steps.
-    {"SleepingBetweenSteps", StartAtSpeed("Right"),
-     [](ProgramUnderTest& p) { return p.Worker() == Blocked::Sleep; }},
-};
+// ---- Closing a window ends the program at once, whatever the run does.
 
 enum class Closing { CloseBox, EscapeKey };
 
-void PrintTo(const RunState& state, std::ostream* out) { *out << state.name; }
-void PrintTo(Closing closing, std::ostream* out) { *out << (closing == Closing::CloseBox ? "CloseBox" : "EscapeKey"); }
+struct MainWindowCase {
+    const RunState* state;
+    Closing closing;
+};
 
-class ClosingTheMainWindow
-    : public ProgramTest,
-      public testing::WithParamInterface<std::tuple<RunState, Closing>> {};
+std::vector<MainWindowCase> MainWindowCases() {
+    std::vector<MainWindowCase> cases;
+    for (const RunState& state : kRunStates) {
+        cases.push_back({&state, Closing::CloseBox});
+        if (state.escapeReachesTheMainWindow) cases.push_back({&state, Closing::EscapeKey});
+    }
+    return cases;
+}
 
-TEST_P(ClosingTheMainWindow, EndsTheProgramPromptlyWithStatusZero) {
-    const auto& [state, closing] = GetParam();
-    Launch(ProgramUnderTest::Start::FromTerminal);
-    const Window window = WaitForWindow(kMainTitle);
-    ASSERT_NE(window, 0u) << Diagnostics();
-    if (!state.keys.empty()) m_display.PressKeys(window, state.keys);
-    ASSERT_TRUE(Eventually([&] { return state.reached(*m_program); })) << Diagnostics();
+void PrintTo(const MainWindowCase& c, std::ostream* out) {
+    *out << c.state->name << (c.closing == Closing::CloseBox ? "_CloseBox" : "_EscapeKey");
+}
 
-    if (closing == Closing::CloseBox)
-        m_display.Close(window);
+class ClosingTheMainWindow : public ProgramTest, public testing::WithParamInterface<MainWindowCase> {};
+
+TEST_P(ClosingTheMainWindow, EndsTheProgramPromptlyAndCleanly) {
+    const MainWindowCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Launch(ProgramUnderTest::Start::FromTerminal, c.state->maze));
+    ASSERT_NO_FATAL_FAILURE(Reach(*c.state));
+
+    const auto deadline = Clock::now() + kPromptly;
+    if (c.closing == Closing::CloseBox)
+        m_display.Close(m_window);
     else
-        m_display.PressKeys(window, "Escape");
-    EXPECT_EQ(m_program->WaitForExit(), 0) << Diagnostics();
+        m_display.PressKeys(m_window, "Escape");
+    ExpectCleanEndBy(deadline);
 }
 
-std::string CaseName(const testing::TestParamInfo<ClosingTheMainWindow::ParamType>& info) {
-    return testing::PrintToString(std::get<RunState>(info.param)) + "_" +
-           testing::PrintToString(std::get<Closing>(info.param));
+INSTANTIATE_TEST_SUITE_P(InEveryStateOfARun, ClosingTheMainWindow, testing::ValuesIn(MainWindowCases()),
+                         [](const auto& info) { return testing::PrintToString(info.param); });
+
+class ClosingTheConsoleWindow : public ProgramTest, public testing::WithParamInterface<RunState> {};
+
+TEST_P(ClosingTheConsoleWindow, EndsTheProgramPromptlyAndCleanly) {
+    const RunState& state = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Launch(ProgramUnderTest::Start::WithoutTerminal, state.maze));
+    ASSERT_NO_FATAL_FAILURE(Reach(state));
+
+    const auto deadline = Clock::now() + kPromptly;
+    m_display.Close(m_console);
+    ExpectCleanEndBy(deadline);
 }
 
-INSTANTIATE_TEST_SUITE_P(InEveryStateOfARun, ClosingTheMainWindow,
-                         testing::Combine(testing::ValuesIn(kRunStates),
-                                          testing::Values(Closing::CloseBox, Closing::EscapeKey)),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(InEveryStateOfARun, ClosingTheConsoleWindow, testing::ValuesIn(kRunStates),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The console dialogue.
 
 TEST_F(ProgramTest, FromATerminalTheRunTalksThroughThatTerminal) {
-    Launch(ProgramUnderTest::Start::FromTerminal);
-    const Window window = WaitForWindow(kMainTitle);
-    ASSERT_NE(window, 0u) << Diagnostics();
+    ASSERT_NO_FATAL_FAILURE(Launch(ProgramUnderTest::Start::FromTerminal));
     EXPECT_FALSE(m_display.FindWindow(kConsoleTitle));
 
-    m_display.PressKeys(window, StartAtSpeed("End"));
+    m_display.PressKeys(m_window, StartAtSpeed("End"));
     ASSERT_TRUE(Eventually([&] { return m_program->Output().ends_with(kStartPrompt); })) << m_program->Output();
     m_program->Type("1 1\n");
     ASSERT_TRUE(Eventually([&] { return m_program->Output().ends_with("Ziel (Zeile Spalte): "); }))
@@ -131,44 +290,29 @@ TEST_F(ProgramTest, FromATerminalTheRunTalksThroughThatTerminal) {
               "\n"
               "#####\n#>>+#\n#####\n");
 
-    m_display.Close(window);
-    EXPECT_EQ(m_program->WaitForExit(), 0) << Diagnostics();
+    const auto deadline = Clock::now() + kPromptly;
+    m_display.Close(m_window);
+    ExpectCleanEndBy(deadline);
 }
 
 TEST_F(ProgramTest, WithoutATerminalItTalksThroughItsOwnConsoleWindow) {
-    Launch(ProgramUnderTest::Start::WithoutTerminal);
-    const Window console = WaitForWindow(kConsoleTitle);
-    ASSERT_NE(console, 0u) << Diagnostics();
-    const Window window = WaitForWindow(kMainTitle);
-    ASSERT_NE(window, 0u) << Diagnostics();
+    ASSERT_NO_FATAL_FAILURE(Launch(ProgramUnderTest::Start::WithoutTerminal));
     const std::string fd = "/proc/" + std::to_string(m_program->Pid()) + "/fd/";
     const auto terminal = std::filesystem::read_symlink(fd + "1");
     EXPECT_TRUE(terminal.string().starts_with("/dev/pts/")) << terminal;
     EXPECT_EQ(std::filesystem::read_symlink(fd + "0"), terminal);
     EXPECT_EQ(std::filesystem::read_symlink(fd + "2"), terminal);
 
-    m_display.PressKeys(window, StartAtSpeed("End"));
+    m_display.PressKeys(m_window, StartAtSpeed("End"));
     ASSERT_TRUE(Eventually([&] { return m_program->Worker() == Blocked::Read; })) << Diagnostics();
-    m_display.TypeLine(console, "1 1");
-    m_display.TypeLine(console, "1 3");
+    m_display.TypeLine(m_console, "1 1");
+    m_display.TypeLine(m_console, "1 3");
     ASSERT_TRUE(Eventually([&] { return !m_program->Worker(); })) << "the run did not get its coordinates";
     EXPECT_EQ(m_program->FileOutput(), "");
 
-    m_display.Close(window);
-    EXPECT_EQ(m_program->WaitForExit(), 0) << Diagnostics();
-}
-
-TEST_F(ProgramTest, ClosingItsConsoleWindowEndsTheProgramWhileTheRunWaitsOnIt) {
-    Launch(ProgramUnderTest::Start::WithoutTerminal);
-    const Window console = WaitForWindow(kConsoleTitle);
-    ASSERT_NE(console, 0u) << Diagnostics();
-    const Window window = WaitForWindow(kMainTitle);
-    ASSERT_NE(window, 0u) << Diagnostics();
-    m_display.PressKeys(window, StartAtSpeed("End"));
-    ASSERT_TRUE(Eventually([&] { return m_program->Worker() == Blocked::Read; })) << Diagnostics();
-
-    m_display.Close(console);
-    EXPECT_EQ(m_program->WaitForExit(), 0) << Diagnostics();
+    const auto deadline = Clock::now() + kPromptly;
+    m_display.Close(m_window);
+    ExpectCleanEndBy(deadline);
 }
 
 }  // namespace

@@ -17,6 +17,15 @@
 
 namespace {
 
+constexpr char kSanitizerLog[] = "sanitizer";
+
+// Adds an option to a sanitizer's options from the environment; a later
+// option overrides an earlier one of the same name.
+void AddSanitizerOption(const char* variable, const std::string& option) {
+    const char* options = std::getenv(variable);
+    setenv(variable, options && *options ? (options + (":" + option)).c_str() : option.c_str(), 1);
+}
+
 void RunProgram(const std::filesystem::path& folder, const std::filesystem::path& outputFile) {
     const int output = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(output, STDERR_FILENO);
@@ -24,6 +33,14 @@ void RunProgram(const std::filesystem::path& folder, const std::filesystem::path
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
     setenv("LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS, 0);
+    // Without a terminal standard error ends up on the program's own console,
+    // where no test can read it.
+    const std::string log = "log_path=" + (folder / kSanitizerLog).string();
+    for (const char* variable : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"})
+        AddSanitizerOption(variable, log);
+    // The thread sanitizer holds an ending process for a second while other
+    // threads run, which would hide how soon the program itself ends.
+    AddSanitizerOption("TSAN_OPTIONS", "atexit_sleep_ms=0");
     execl(LABYRINTH_PROGRAM, "labyrinth", nullptr);
     _exit(127);
 }
@@ -31,6 +48,25 @@ void RunProgram(const std::filesystem::path& folder, const std::filesystem::path
 std::string ReadWhole(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::set<std::string> TaskIds(const std::filesystem::path& process) {
+    std::set<std::string> tasks;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(process / "task", error))
+        tasks.insert(task.path().filename().string());
+    return tasks;
+}
+
+// The value of one "name: value" line of a file such as /proc/.../io.
+std::optional<std::uint64_t> Field(const std::filesystem::path& path, const std::string& name) {
+    std::ifstream file(path);
+    for (std::string key; file >> key;) {
+        std::uint64_t value = 0;
+        if (!(file >> value)) break;
+        if (key == name + ":") return value;
+    }
+    return std::nullopt;
 }
 
 std::string FirstWord(const std::filesystem::path& path) {
@@ -67,7 +103,7 @@ bool Eventually(const std::function<bool()>& condition, std::chrono::millisecond
 }
 
 ProgramUnderTest::ProgramUnderTest(Start start, const std::filesystem::path& folder)
-    : m_outputFile(folder / "program-output") {
+    : m_folder(folder), m_outputFile(folder / "program-output") {
     if (start == Start::FromTerminal) {
         m_pid = forkpty(&m_terminal, nullptr, nullptr, nullptr);
         if (m_pid == 0) RunProgram(folder, m_outputFile);
@@ -107,6 +143,16 @@ void ProgramUnderTest::Type(const std::string& text) {
 
 std::string ProgramUnderTest::FileOutput() const { return ReadWhole(m_outputFile); }
 
+// One file per process, named after the log path and the process id.
+std::string ProgramUnderTest::SanitizerReports() const {
+    std::string reports;
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator(m_folder, error))
+        if (file.path().filename().string().starts_with(std::string(kSanitizerLog) + "."))
+            reports += ReadWhole(file.path());
+    return reports;
+}
+
 std::optional<int> ProgramUnderTest::WaitForExit(std::chrono::milliseconds timeout) {
     int status = 0;
     if (!m_exitStatus && Eventually([&] { return waitpid(m_pid, &status, WNOHANG) == m_pid; }, timeout))
@@ -114,17 +160,35 @@ std::optional<int> ProgramUnderTest::WaitForExit(std::chrono::milliseconds timeo
     return m_exitStatus;
 }
 
-// The worker is the one thread besides the interface thread that still has
-// the program's name: the toolkit names the threads it starts.
-std::optional<Blocked> ProgramUnderTest::Worker() const {
+void ProgramUnderTest::NoteThreadsBeforeAnyRun() {
+    m_threadsBeforeAnyRun = TaskIds("/proc/" + std::to_string(m_pid));
+}
+
+// The toolkit names the threads it starts, so the worker is the one thread
+// with the program's name that was not there before the first run. A name
+// alone is not enough: a sanitizer's own thread carries the program's name
+// too, but it starts along with the first thread the process starts itself,
+// long before the program's windows show.
+std::optional<std::filesystem::path> ProgramUnderTest::WorkerTask() const {
     const std::filesystem::path process = "/proc/" + std::to_string(m_pid);
     const std::string name = ReadWhole(process / "comm");
-    std::error_code error;
-    for (const auto& task : std::filesystem::directory_iterator(process / "task", error)) {
-        if (task.path().filename() == std::to_string(m_pid)) continue;
-        if (ReadWhole(task.path() / "comm") == name) return Classify(FirstWord(task.path() / "syscall"));
+    for (const std::string& task : TaskIds(process)) {
+        if (task == std::to_string(m_pid) || m_threadsBeforeAnyRun.contains(task)) continue;
+        if (ReadWhole(process / "task" / task / "comm") == name) return process / "task" / task;
     }
     return std::nullopt;
+}
+
+std::optional<Blocked> ProgramUnderTest::Worker() const {
+    const auto task = WorkerTask();
+    if (!task) return std::nullopt;
+    return Classify(FirstWord(*task / "syscall"));
+}
+
+std::optional<std::uint64_t> ProgramUnderTest::WorkerBytesRead() const {
+    const auto task = WorkerTask();
+    if (!task) return std::nullopt;
+    return Field(*task / "io", "rchar");
 }
 
 Blocked ProgramUnderTest::InterfaceThread() const {

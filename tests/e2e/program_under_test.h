@@ -5,9 +5,11 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 // Polls the condition every few milliseconds until it holds or the time is up.
@@ -39,17 +41,29 @@ public:
     void Type(const std::string& text);
     // What went to the file.
     std::string FileOutput() const;
+    // What the sanitizers reported so far; empty if they found nothing.
+    std::string SanitizerReports() const;
 
     // The exit status, once the program ended within the time; 128 plus the
     // signal if a signal ended it.
     std::optional<int> WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
+    // Notes the threads the program has before its first run: none of them
+    // is a worker. Call once its windows are up, before any run is started.
+    void NoteThreadsBeforeAnyRun();
     // What the run's worker thread is blocked in; nothing while there is no run.
     std::optional<Blocked> Worker() const;
+    // Bytes the run's worker has read so far (the maze file and the console);
+    // nothing while there is no run.
+    std::optional<std::uint64_t> WorkerBytesRead() const;
     Blocked InterfaceThread() const;
 
 private:
+    std::optional<std::filesystem::path> WorkerTask() const;
+
+    std::filesystem::path m_folder;
     std::filesystem::path m_outputFile;
+    std::set<std::string> m_threadsBeforeAnyRun;
     pid_t m_pid = -1;
     int m_terminal = -1;
     std::string m_output;

@@ -73,6 +73,11 @@ std::string TitleOf(::Display* display, Window window) {
     return title;
 }
 
+Window TransientFor(::Display* display, Window window) {
+    Window owner = 0;
+    return XGetTransientForHint(display, window, &owner) ? owner : 0;
+}
+
 }  // namespace
 
 XDisplay::XDisplay() {
@@ -94,7 +99,7 @@ XDisplay::~XDisplay() {
     waitpid(m_server, nullptr, 0);
 }
 
-Window XDisplay::FindWindow(const std::string& title) {
+Window XDisplay::FindTopLevel(const std::function<bool(Window, const XWindowAttributes&)>& test) {
     Window root, parent;
     Window* children = nullptr;
     unsigned count = 0;
@@ -102,12 +107,22 @@ Window XDisplay::FindWindow(const std::string& title) {
     if (!XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count)) return 0;
     for (unsigned i = 0; i < count && !found; ++i) {
         XWindowAttributes attributes;
-        if (XGetWindowAttributes(m_display, children[i], &attributes) &&
-            attributes.map_state == IsViewable && TitleOf(m_display, children[i]) == title)
+        if (XGetWindowAttributes(m_display, children[i], &attributes) && attributes.map_state == IsViewable &&
+            test(children[i], attributes))
             found = children[i];
     }
     if (children) XFree(children);
     return found;
+}
+
+Window XDisplay::FindWindow(const std::string& title) {
+    return FindTopLevel([&](Window window, const XWindowAttributes&) { return TitleOf(m_display, window) == title; });
+}
+
+bool XDisplay::PopupShown(Window owner) {
+    return FindTopLevel([&](Window window, const XWindowAttributes& attributes) {
+               return attributes.override_redirect && TransientFor(m_display, window) == owner;
+           }) != 0;
 }
 
 void XDisplay::Focus(Window window) {
@@ -117,10 +132,18 @@ void XDisplay::Focus(Window window) {
 
 void XDisplay::PressKeys(Window window, const std::string& keys) {
     Focus(window);
+    PressKeys(keys);
+}
+
+void XDisplay::PressKeys(const std::string& keys) {
     std::vector<std::string> arguments{"key", "--delay", "40"};
     std::istringstream names(keys);
     for (std::string name; names >> name;) arguments.push_back(name);
     Xdotool(arguments);
+}
+
+void XDisplay::RightClick(Window window, int x, int y) {
+    Xdotool({"mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y), "click", "3"});
 }
 
 void XDisplay::TypeLine(Window window, const std::string& text) {

@@ -4,8 +4,10 @@
 
 #include <X11/Xlib.h>
 
-#include <string>
 #include <sys/types.h>
+
+#include <functional>
+#include <string>
 
 class XDisplay {
 public:
@@ -19,9 +21,16 @@ public:
 
     // The viewable top-level window with exactly this title, or 0.
     Window FindWindow(const std::string& title);
+    // Whether a pop-up of the window shows, such as a menu: a window of its
+    // own that it places itself, beyond any window manager.
+    bool PopupShown(Window owner);
     // Gives the window the keyboard focus, then presses the keys (xdotool
     // key names, e.g. "Tab", "space", "shift+Tab").
     void PressKeys(Window window, const std::string& keys);
+    // Presses the keys wherever the keyboard is, e.g. in a menu that has it.
+    void PressKeys(const std::string& keys);
+    // Clicks the right mouse button at a point of the window.
+    void RightClick(Window window, int x, int y);
     // Types the text, then Enter.
     void TypeLine(Window window, const std::string& text);
     // What a window manager's close box does: ask the window to close.
@@ -29,6 +38,8 @@ public:
 
 private:
     void Focus(Window window);
+    // The viewable top-level window for which the test holds, or 0.
+    Window FindTopLevel(const std::function<bool(Window, const XWindowAttributes&)>& test);
 
     std::string m_name;
     pid_t m_server = -1;

@@ -1,0 +1,25 @@
+#pragma once
+// The close box of a window that a modal dialog of the program blocks. The
+// toolkit drops such a request, yet closing the main window must end the
+// program whatever dialog is open over it: the modal dialogs are closed
+// first, the topmost first, then the window itself, as if the user had closed
+// them one by one. Only the X11 window system sends such requests here.
+
+#include <QAbstractNativeEventFilter>
+
+class QApplication;
+
+class ModalCloseRequests : public QAbstractNativeEventFilter {
+public:
+    // Takes the requests for as long as it lives.
+    explicit ModalCloseRequests(QApplication& application);
+    ~ModalCloseRequests() override;
+    ModalCloseRequests(const ModalCloseRequests&) = delete;
+    ModalCloseRequests& operator=(const ModalCloseRequests&) = delete;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    QApplication& m_application;
+    unsigned m_deleteWindow = 0;  // the atom of the request, 0 off X11
+};
