@@ -40,7 +40,7 @@ constexpr char kCoordinates[] = "1 1 11 23\n";
 
 // The first runs fill the toolkit's caches; the rest must not grow.
 constexpr int kWarmUpRuns = 3;
-constexpr int kMeasuredRuns = 12;
+constexpr int kMeasuredRuns = 40;
 
 // Resident memory may grow by this much over the measured runs. A run that
 // keeps what it used - the resident part of its worker's stack alone is
