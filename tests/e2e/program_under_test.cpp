@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -45,16 +46,21 @@ void RunProgram(const std::filesystem::path& folder, const std::filesystem::path
     _exit(127);
 }
 
+// Through a stream, which turns a failed read - of a thread that has just
+// ended, say - into the end of the text instead of an exception.
 std::string ReadWhole(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
 
 std::set<std::string> TaskIds(const std::filesystem::path& process) {
     std::set<std::string> tasks;
     std::error_code error;
-    for (const auto& task : std::filesystem::directory_iterator(process / "task", error))
-        tasks.insert(task.path().filename().string());
+    for (std::filesystem::directory_iterator task(process / "task", error), end; !error && task != end;
+         task.increment(error))
+        tasks.insert(task->path().filename().string());
     return tasks;
 }
 
