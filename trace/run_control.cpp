@@ -12,9 +12,11 @@ void OnStart() {
     g_stepGate.TakeTicketForFirstTracePoint();
     WorkerThread* worker = WorkerThread::Create(&LabyrinthThread, nullptr);
     g_pWorker = worker;
-    worker->Run();
+    // The buttons change before the run starts: a window whose operations do
+    // not wait for this handler could otherwise see the run end first.
     g_pDlg->EnableStart(false);
     g_pDlg->EnableStep(true);
+    worker->Run();
 }
 
 void OnStep() {

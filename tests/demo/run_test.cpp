@@ -110,24 +110,8 @@ TEST_F(RunTest, MissingMazeFileIsReportedAndTheRunStillEnds) {
     EXPECT_TRUE(window.StartEnabled());
 }
 
-// A corridor of 99 x 98 bytes winding through every open cell: the search
-// recurses once per cell of the path, the deepest a full grid allows in practice.
-std::string Serpentine() {
-    const int rows = 99;
-    const int columns = 98;
-    std::string text;
-    for (int z = 0; z < rows; ++z) {
-        std::string line(columns, '#');
-        if (z % 2 == 1 && z < rows - 1) line.replace(1, columns - 2, columns - 2, ' ');
-        if (z % 4 == 2 && z < rows - 1) line[columns - 2] = ' ';
-        if (z % 4 == 0 && z > 0 && z < rows - 1) line[1] = ' ';
-        text += line + "\n";
-    }
-    return text;
-}
-
 TEST_F(RunTest, DeepestRecursionCompletes) {
-    folder.WriteMaze(Serpentine());
+    folder.WriteMaze(WindingCorridor());
     const std::string output = RunWithInput("1 1 97 96\n");
     EXPECT_EQ(output.find("Keine Loesung"), std::string::npos);
     // Every open cell lies on the path: the second printout has no blank left.

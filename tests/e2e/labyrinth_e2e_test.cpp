@@ -32,26 +32,6 @@ constexpr auto kPromptly = std::chrono::seconds(1);
 const char* const kSanitizerReports[] = {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer",
                                          "WARNING: ThreadSanitizer", "runtime error:"};
 
-// A corridor winding through every other row of a maze of the largest height,
-// from (1, 1) to (97, 96), the far end of its last row: a search along it
-// takes so many steps that at full speed it is still under way when a test
-// closes the program.
-std::string WindingCorridor() {
-    constexpr int kRows = 99;
-    constexpr int kColumns = 98;
-    std::string maze;
-    for (int z = 0; z < kRows; ++z) {
-        std::string row(kColumns, '#');
-        const bool inside = z > 0 && z < kRows - 1;
-        if (inside && z % 2 == 1)
-            row.replace(1, kColumns - 2, kColumns - 2, ' ');
-        else if (inside)
-            row[z % 4 == 2 ? kColumns - 2 : 1] = ' ';  // the turn to the next row
-        maze += row + '\n';
-    }
-    return maze;
-}
-
 // Keys from Start, the first control with a tab stop, which has the focus
 // when the window opens: Shift+Tab goes round to the speed slider, Tab comes
 // back to Start, Space presses it.
