@@ -253,23 +253,24 @@ void InteractionStressTest::CheckInvariants(const QString& where) {
     if (g_nSelectedRow >= 0) m_rowsSeen.insert(g_nSelectedRow);
 
     // A running worker moves the highlight and the values between two of its
-    // window operations: these must hold once it rests.
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        [&] {
-            const int traced = g_nSelectedRow;
-            const std::set<int> selected = SelectedRows(*m_dialog);
-            if (traced < 0) return g_pWorker == nullptr || selected.size() <= 1;
-            return kTracedRows.count(traced) == 1 && (selected.empty() || selected == std::set<int>{traced});
-        }(),
-        place, 5000);
+    // window operations: these must hold once it rests. (Held once is enough:
+    // a running worker may break them again the next moment.)
+    const auto highlightOnATracedRow = [&] {
+        const int traced = g_nSelectedRow;
+        const std::set<int> selected = SelectedRows(*m_dialog);
+        if (traced < 0) return g_pWorker == nullptr || selected.size() <= 1;
+        return kTracedRows.count(traced) == 1 && (selected.empty() || selected == std::set<int>{traced});
+    };
+    QVERIFY2(QTest::qWaitFor(highlightOnATracedRow, 5000), place);
     const auto* speed = qobject_cast<QSlider*>(m_dialog->GetDlgItem(IDC_SPEED));
     if (stepEnabled && speed->value() == 0) {
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            FieldText(*m_dialog, IDC_EDIT_START_Z) == QString::number(m_dialog->m_nStartZ) &&
-                FieldText(*m_dialog, IDC_EDIT_START_S) == QString::number(m_dialog->m_nStartS) &&
-                FieldText(*m_dialog, IDC_EDIT_ZIEL_Z) == QString::number(m_dialog->m_nZielZ) &&
-                FieldText(*m_dialog, IDC_EDIT_ZIEL_S) == QString::number(m_dialog->m_nZielS),
-            place, 5000);
+        const auto fieldsShowTheWatchValues = [&] {
+            return FieldText(*m_dialog, IDC_EDIT_START_Z) == QString::number(m_dialog->m_nStartZ) &&
+                   FieldText(*m_dialog, IDC_EDIT_START_S) == QString::number(m_dialog->m_nStartS) &&
+                   FieldText(*m_dialog, IDC_EDIT_ZIEL_Z) == QString::number(m_dialog->m_nZielZ) &&
+                   FieldText(*m_dialog, IDC_EDIT_ZIEL_S) == QString::number(m_dialog->m_nZielS);
+        };
+        QVERIFY2(QTest::qWaitFor(fieldsShowTheWatchValues, 5000), place);
     }
 }
 
