@@ -85,22 +85,6 @@ std::string CaptureConsole(std::string_view input, const std::function<void()>& 
     return console.Output();
 }
 
-std::string WindingCorridor() {
-    constexpr int kRows = 99;
-    constexpr int kColumns = 98;
-    std::string maze;
-    for (int z = 0; z < kRows; ++z) {
-        std::string row(kColumns, '#');
-        const bool inside = z > 0 && z < kRows - 1;
-        if (inside && z % 2 == 1)
-            row.replace(1, kColumns - 2, kColumns - 2, ' ');
-        else if (inside)
-            row[z % 4 == 2 ? kColumns - 2 : 1] = ' ';  // the turn to the next row
-        maze += row + '\n';
-    }
-    return maze;
-}
-
 std::string GridText() {
     std::string text;
     for (int z = 0, s = 0; z < kGridRows && labyrinth[z][s] != 0;) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "maze_texts.h"
+
 // Makes a fresh folder the current directory for its lifetime.
 class ScratchFolder {
 public:
@@ -45,11 +47,6 @@ private:
 // What action prints with the console fed from input. Assertions belong
 // after it: a test's own messages would otherwise go into the capture.
 std::string CaptureConsole(std::string_view input, const std::function<void()>& action);
-
-// A corridor of 99 x 98 bytes winding through every other row from (1, 1)
-// to (97, 96): its one path visits every open cell, so a search along it
-// recurses as deep as a full grid allows in practice, and takes long.
-std::string WindingCorridor();
 
 // The grid text from cell (0, 0) up to its terminating zero.
 std::string GridText();
