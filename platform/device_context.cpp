@@ -1,9 +1,9 @@
 #include "platform/device_context.h"
 
+#include <QPaintDevice>
 #include <QPainter>
 
-#include <algorithm>
-#include <cstdlib>
+#include "platform/line_pixels.h"
 
 namespace {
 
@@ -13,38 +13,6 @@ constexpr CBrush kStockWhite{{255, 255, 255}};
 QColor ToQColor(const CBrush& brush) {
     const Color color = brush.GetColor();
     return {color.r, color.g, color.b};
-}
-
-// A level or upright line in one fill, from the start up to the pixel
-// before the end. The maze draws no other lines, and draws many.
-void PaintStraightLine(QPainter& painter, int x0, int y0, int x1, int y1) {
-    if (x0 == x1 && y0 == y1) return;
-    const int left = x1 < x0 ? x1 + 1 : x0;
-    const int top = y1 < y0 ? y1 + 1 : y0;
-    const int width = std::max(std::abs(x1 - x0), 1);
-    const int height = std::max(std::abs(y1 - y0), 1);
-    painter.fillRect(left, top, width, height, Qt::black);
-}
-
-// Bresenham's line from (x0, y0) towards (x1, y1), without the end point.
-void PaintSlantedLine(QPainter& painter, int x0, int y0, int x1, int y1) {
-    const int dx = std::abs(x1 - x0);
-    const int dy = -std::abs(y1 - y0);
-    const int stepX = x0 < x1 ? 1 : -1;
-    const int stepY = y0 < y1 ? 1 : -1;
-    int error = dx + dy;
-    while (x0 != x1 || y0 != y1) {
-        painter.fillRect(x0, y0, 1, 1, Qt::black);
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x0 += stepX;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y0 += stepY;
-        }
-    }
 }
 
 }  // namespace
@@ -58,6 +26,8 @@ CDC::CDC(QPainter& painter) : m_painter(painter), m_brush(&kStockWhite) {
     m_painter.setBrush(ToQColor(*m_brush));
 }
 
+CDC::CDC(QPainter& painter, const QRegion& paintRegion) : CDC(painter) { m_paintRegion = paintRegion; }
+
 CDC::~CDC() { m_painter.restore(); }
 
 const CBrush* CDC::SelectObject(const CBrush* brush) {
@@ -67,8 +37,21 @@ const CBrush* CDC::SelectObject(const CBrush* brush) {
     return previous;
 }
 
+Rect CDC::VisiblePart(const Rect& rect) const {
+    if (IsRectEmpty(rect)) return {};
+    const QRect wanted(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    QRect visible;
+    if (!m_paintRegion) {
+        const QPaintDevice* device = m_painter.device();
+        visible = wanted & QRect(0, 0, device->width(), device->height());
+    }
+    for (const QRect& part : m_paintRegion ? *m_paintRegion : QRegion()) visible |= part & wanted;
+    if (visible.isEmpty()) return {};
+    return {visible.left(), visible.top(), visible.left() + visible.width(), visible.top() + visible.height()};
+}
+
 void CDC::FillRect(const Rect& rect, const CBrush* brush) {
-    if (rect.right <= rect.left || rect.bottom <= rect.top) return;
+    if (IsRectEmpty(rect)) return;
     m_painter.fillRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                        ToQColor(*brush));
 }
@@ -79,10 +62,9 @@ void CDC::MoveTo(int x, int y) {
 }
 
 void CDC::LineTo(int x, int y) {
-    if (x == m_x || y == m_y)
-        PaintStraightLine(m_painter, m_x, m_y, x, y);
-    else
-        PaintSlantedLine(m_painter, m_x, m_y, x, y);
+    ForEachLineSpan({m_x, m_y}, {x, y}, [this](const Rect& span) {
+        m_painter.fillRect(span.left, span.top, span.right - span.left, span.bottom - span.top, Qt::black);
+    });
     MoveTo(x, y);
 }
 

@@ -3,9 +3,18 @@
 // Pixel rules: fills and ellipses leave out their right and bottom edge,
 // lines leave out their end point; nothing is antialiased.
 
+#include <QRegion>
+
+#include <optional>
+
 #include "trace/trace_window.h"
 
 class QPainter;
+
+struct Point {
+    int x;
+    int y;
+};
 
 struct Color {
     unsigned char r;
@@ -34,6 +43,8 @@ class CDC {
 public:
     // Draws through painter, whose state is restored when the context ends.
     explicit CDC(QPainter& painter);
+    // For a paint event: only what meets paintRegion reaches the screen.
+    CDC(QPainter& painter, const QRegion& paintRegion);
     ~CDC();
     CDC(const CDC&) = delete;
     CDC& operator=(const CDC&) = delete;
@@ -50,12 +61,17 @@ public:
     // Inscribed in rect, outlined with the pen and filled with the brush.
     void Ellipse(const Rect& rect);
 
+    // The bounding box of the part of rect that a paint can change, empty
+    // if none: lets a painter skip what lies outside the paint region.
+    Rect VisiblePart(const Rect& rect) const;
+
     // For platform code that draws what the context does not offer.
     QPainter& Painter() const { return m_painter; }
 
 private:
     QPainter& m_painter;
     const CBrush* m_brush;
+    std::optional<QRegion> m_paintRegion;  // none: the whole device
     int m_x = 0;
     int m_y = 0;
 };

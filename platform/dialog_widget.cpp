@@ -5,6 +5,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
@@ -90,11 +91,11 @@ void DialogWidget::PaintInvalid() {
     if (!m_invalid.isEmpty()) repaint(m_invalid);
 }
 
-void DialogWidget::paintEvent(QPaintEvent*) {
+void DialogWidget::paintEvent(QPaintEvent* event) {
     m_invalid = QRegion();
     if (!m_owner) return;
     QPainter painter(this);
-    CDC dc(painter);
+    CDC dc(painter, event->region());
     m_owner->OnPaint(dc);
 }
 

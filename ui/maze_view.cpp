@@ -1,116 +1,178 @@
 #include "ui/maze_view.h"
 
-#include "demo/maze.h"
+#include <array>
+#include <cstring>
+
 #include "demo/run.h"
+#include "platform/pixel_batch.h"
 #include "trace/trace.h"
 
 const MazePalette g_mazePalette;
 
 namespace {
 
-struct Point {
-    int x;
-    int y;
-};
-
-// The maze area divided into the grid's cells, fixed for one paint.
-struct MazeGeometry {
-    Rect area;
-    int rows;
-    int columns;
-
-    Rect Cell(int z, int s) const { return CellRect(area, rows, columns, z, s); }
-
-    // Half the quotients, not half the cell: cells may be a pixel wider.
-    Point Centre(int z, int s) const {
-        const Rect cell = Cell(z, s);
-        return {cell.left + (area.right - area.left) / columns / 2,
-                cell.top + (area.bottom - area.top) / rows / 2};
+// The maze area divided into the grid's cells, fixed for one paint. The
+// cell edges are worked out once: a paint asks for them thousands of times.
+class MazeGeometry {
+public:
+    MazeGeometry(const Rect& area, int rows, int columns) : m_rows(rows), m_columns(columns) {
+        if (rows <= 0 || columns <= 0) return;
+        for (int i = 0; i < kEdges; ++i) {
+            m_lefts[i] = CellRect(area, rows, columns, 0, i - 1).left;
+            m_tops[i] = CellRect(area, rows, columns, i - 1, 0).top;
+        }
+        m_halfWidth = (area.right - area.left) / columns / 2;
+        m_halfHeight = (area.bottom - area.top) / rows / 2;
     }
+
+    bool HasCells() const { return m_rows > 0 && m_columns > 0; }
+    // For s and z from -1 to two past the grid's last column and row.
+    int Left(int s) const { return m_lefts[s + 1]; }
+    int Top(int z) const { return m_tops[z + 1]; }
+    Rect Cell(int z, int s) const { return {Left(s), Top(z), Left(s + 1), Top(z + 1)}; }
+    // Half the quotients, not half the cell: cells may be a pixel wider.
+    Point Centre(int z, int s) const { return {Left(s) + m_halfWidth, Top(z) + m_halfHeight}; }
+
+    // All that the cells of the grid and their strokes can cover.
+    Rect Reach() const { return {Left(-1), Top(-1), Left(kGridColumns + 1) + 1, Top(kGridRows + 1) + 1}; }
+
+private:
+    static constexpr int kEdges = kGridRows + 3;  // rows -1 to 101; as many columns
+
+    int m_rows;
+    int m_columns;
+    int m_halfWidth = 0;
+    int m_halfHeight = 0;
+    std::array<int, kEdges> m_lefts{};
+    std::array<int, kEdges> m_tops{};
 };
 
-void Stroke(CDC& dc, Point from, Point to) {
-    dc.MoveTo(from.x, from.y);
-    dc.LineTo(to.x, to.y);
+char At(const MazeState& state, int z, int s) { return InGrid(z, s) ? state.cells[z][s] : 0; }
+
+// How many cells of each of the first grid rows the reading-order walk
+// reaches: up to and including the row's newline, or up to the terminating
+// zero, after which no row is reached. A row without a newline goes on in
+// the next.
+std::array<int, kGridRows> TextExtents(const MazeState& state, int rows) {
+    std::array<int, kGridRows> extents{};
+    for (int z = 0; z < rows; ++z) {
+        const char* row = state.cells[z];
+        const auto* zero = static_cast<const char*>(std::memchr(row, 0, kGridColumns));
+        const auto* newline = static_cast<const char*>(std::memchr(row, '\n', zero ? zero - row : kGridColumns));
+        if (newline) {
+            extents[z] = int(newline - row) + 1;
+        } else {
+            extents[z] = zero ? int(zero - row) : kGridColumns;
+            if (zero) break;
+        }
+    }
+    return extents;
 }
 
 // Strokes up and to the left point at cells painted already: a dead end
 // there would cover nothing, so they stop at the cell's own edge.
-Point UpTarget(const MazeGeometry& maze, int z, int s) {
-    if (CellAt(z - 1, s) == '-') return {maze.Centre(z, s).x, maze.Cell(z, s).top};
+Point UpTarget(const MazeState& state, const MazeGeometry& maze, int z, int s) {
+    if (At(state, z - 1, s) == '-') return {maze.Centre(z, s).x, maze.Top(z)};
     return maze.Centre(z - 1, s);
 }
 
-Point LeftTarget(const MazeGeometry& maze, int z, int s) {
-    if (CellAt(z, s - 1) == '-') return {maze.Cell(z, s).left, maze.Centre(z, s).y};
+Point LeftTarget(const MazeState& state, const MazeGeometry& maze, int z, int s) {
+    if (At(state, z, s - 1) == '-') return {maze.Left(s), maze.Centre(z, s).y};
     return maze.Centre(z, s - 1);
 }
 
-void PaintCell(CDC& dc, const MazeGeometry& maze, int z, int s, char code) {
-    switch (code) {
+void PaintCell(PixelBatch& batch, const MazeState& state, const MazeGeometry& maze, int z, int s) {
+    switch (state.cells[z][s]) {
     case '#':
-        dc.FillRect(maze.Cell(z, s), &g_mazePalette.wall);
+        batch.FillRect(maze.Cell(z, s), &g_mazePalette.wall);
         break;
     case '-':
-        dc.FillRect(maze.Cell(z, s), &g_mazePalette.deadEnd);
+        batch.FillRect(maze.Cell(z, s), &g_mazePalette.deadEnd);
         break;
     case '^':
-        Stroke(dc, maze.Centre(z, s), UpTarget(maze, z, s));
+        batch.Line(maze.Centre(z, s), UpTarget(state, maze, z, s));
         break;
     case '<':
-        Stroke(dc, maze.Centre(z, s), LeftTarget(maze, z, s));
+        batch.Line(maze.Centre(z, s), LeftTarget(state, maze, z, s));
         break;
     case 'v':
-        Stroke(dc, maze.Centre(z, s), maze.Centre(z + 1, s));
+        batch.Line(maze.Centre(z, s), maze.Centre(z + 1, s));
         break;
     case '>':
-        Stroke(dc, maze.Centre(z, s), maze.Centre(z, s + 1));
+        batch.Line(maze.Centre(z, s), maze.Centre(z, s + 1));
         break;
     default:
         break;
     }
 }
 
-// Reading order up to the terminating zero or the end of the grid; a row
-// without a newline goes on in the next grid row, as the printer has it.
-void PaintGridText(CDC& dc, const MazeGeometry& maze) {
+// The rows whose drawing can reach into box.
+int RowsToWalk(const MazeGeometry& maze, const Rect& box) {
     int z = 0;
-    int s = 0;
-    for (char code; z < kGridRows && (code = CellAt(z, s)) != 0;) {
-        PaintCell(dc, maze, z, s, code);
-        ++s;
-        if (code == '\n' || s == kGridColumns) {
-            ++z;
-            s = 0;
-        }
+    while (z < kGridRows && maze.Top(z - 1) < box.bottom) ++z;
+    return z;
+}
+
+// In reading order, only the cells whose drawing can meet the paint region:
+// a cell draws into itself and, with a stroke, into a neighbour up to its
+// centre (inclusive where cells are too small to have pixels).
+void PaintGridText(CDC& dc, const MazeState& state, const MazeGeometry& maze, const Rect& box) {
+    const int rows = RowsToWalk(maze, box);
+    const std::array<int, kGridRows> extents = TextExtents(state, rows);
+    PixelBatch batch(dc, box);
+    for (int z = 0; z < rows && extents[z] > 0; ++z) {
+        const Rect visible =
+            dc.VisiblePart({box.left, maze.Top(z - 1), box.right, maze.Top(z + 2) + 1});
+        if (IsRectEmpty(visible)) continue;
+        for (int s = 0; s < extents[z] && maze.Left(s - 1) < visible.right; ++s)
+            if (maze.Left(s + 2) + 1 > visible.left) PaintCell(batch, state, maze, z, s);
     }
 }
 
 void PaintMarker(CDC& dc, const MazeGeometry& maze, const CBrush& brush, int z, int s) {
     if (!InGrid(z, s)) return;  // typed coordinates may be anything
+    const Rect marker = InflateRect(maze.Cell(z, s), -2, -2);
+    if (IsRectEmpty(dc.VisiblePart(marker))) return;
     dc.SelectObject(&brush);
-    dc.Ellipse(InflateRect(maze.Cell(z, s), -2, -2));
+    dc.Ellipse(marker);
 }
 
-void PaintMarkers(CDC& dc, const MazeGeometry& maze) {
-    const int startZ = start_z;
-    if (startZ >= 0) {
-        PaintMarker(dc, maze, g_mazePalette.start, startZ, start_s);
-        PaintMarker(dc, maze, g_mazePalette.goal, ziel_z, ziel_s);
+void PaintMarkers(CDC& dc, const MazeState& state, const MazeGeometry& maze) {
+    if (state.startZ >= 0) {
+        PaintMarker(dc, maze, g_mazePalette.start, state.startZ, state.startS);
+        PaintMarker(dc, maze, g_mazePalette.goal, state.zielZ, state.zielS);
     }
-    const int positionZ = g_pDlg->m_nStartZ;
-    if (positionZ >= 1) PaintMarker(dc, maze, g_mazePalette.position, positionZ, g_pDlg->m_nStartS);
+    if (state.positionZ >= 1) PaintMarker(dc, maze, g_mazePalette.position, state.positionZ, state.positionS);
 }
 
 }  // namespace
 
-void PaintMaze(CDC& dc) {
+void ReadMazeState(const TraceWindow& window, MazeState& state) {
+    for (int z = 0; z < kGridRows; ++z)
+        for (int s = 0; s < kGridColumns; ++s) state.cells[z][s] = labyrinth[z][s].load(std::memory_order_relaxed);
+    state.rows = g_nRows;
+    state.columns = g_nColumns;
+    state.startZ = start_z;
+    state.startS = start_s;
+    state.zielZ = ziel_z;
+    state.zielS = ziel_s;
+    state.positionZ = window.m_nStartZ;
+    state.positionS = window.m_nStartS;
+}
+
+void PaintMaze(CDC& dc, const MazeState& state, const Rect& area) {
     const CBrush* kept = dc.SelectObject(&g_mazePalette.wall);
-    // Counts and coordinates are read once: the worker may change them meanwhile.
-    const MazeGeometry maze{MazeArea(*g_pDlg), g_nRows, g_nColumns};
-    if (maze.rows > 0 && maze.columns > 0) {
-        PaintGridText(dc, maze);
-        PaintMarkers(dc, maze);
+    const MazeGeometry maze(area, state.rows, state.columns);
+    const Rect box = maze.HasCells() ? dc.VisiblePart(maze.Reach()) : Rect{};
+    if (!IsRectEmpty(box)) {
+        PaintGridText(dc, state, maze, box);
+        PaintMarkers(dc, state, maze);
     }
     dc.SelectObject(kept);
+}
+
+void PaintMaze(CDC& dc) {
+    MazeState state;
+    ReadMazeState(*g_pDlg, state);
+    PaintMaze(dc, state, MazeArea(*g_pDlg));
 }

@@ -3,6 +3,7 @@
 // strokes through the cell centres, markers for start, goal and the cell of
 // the current search call.
 
+#include "demo/maze.h"
 #include "platform/device_context.h"
 
 struct MazePalette {
@@ -16,5 +17,27 @@ struct MazePalette {
 // Created when the program starts, deleted when it ends.
 extern const MazePalette g_mazePalette;
 
-// Draws the grid into the maze area of g_pDlg. Interface thread only.
+// Everything the picture shows: the grid with its counts, the run's start
+// and goal, and the cell of the search call in the watch fields.
+struct MazeState {
+    char cells[kGridRows][kGridColumns] = {};
+    int rows = 0;
+    int columns = 0;
+    int startZ = -1;
+    int startS = -1;
+    int zielZ = -1;
+    int zielS = -1;
+    int positionZ = 0;
+    int positionS = 0;
+
+    bool operator==(const MazeState&) const = default;
+};
+
+// The grid and the run as the worker has left them, with window's watch values.
+void ReadMazeState(const TraceWindow& window, MazeState& state);
+
+// Draws state into the maze area; only what meets the context's paint
+// region is walked.
+void PaintMaze(CDC& dc, const MazeState& state, const Rect& area);
+// The current state into the maze area of g_pDlg. Interface thread only.
 void PaintMaze(CDC& dc);

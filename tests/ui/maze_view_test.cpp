@@ -8,6 +8,7 @@
 
 #include "demo/maze.h"
 #include "demo/run.h"
+#include "demo/search.h"
 #include "platform/device_context.h"
 #include "recording_window.h"
 #include "test_support.h"
@@ -142,6 +143,8 @@ private slots:
     void gridWithoutTerminatorIsWalkedToItsEnd();
     void brushInUseBeforeIsSelectedAgain_data();
     void brushInUseBeforeIsSelectedAgain();
+    void regionPaintedAloneEqualsItInAFullPaint_data();
+    void regionPaintedAloneEqualsItInAFullPaint();
 
 private:
     QImage Paint();
@@ -364,6 +367,64 @@ void MazeViewTest::brushInUseBeforeIsSelectedAgain() {
         dc.Ellipse({74, 60, 98, 78});  // clear of the maze and its markers
     }
     QCOMPARE(image.pixel(85, 68), qRgb(255, 255, 0));
+}
+
+void MazeViewTest::regionPaintedAloneEqualsItInAFullPaint_data() {
+    QTest::addColumn<QRegion>("region");
+    // A 31 x 31 maze in an area of 163 x 138: cells of 5 or 6 by 4 or 5 pixels.
+    const auto cell = [](int z, int s) {
+        return QRect(QPoint(11 + s * 163 / 31, 11 + z * 138 / 31),
+                     QPoint(11 + (s + 1) * 163 / 31 - 1, 11 + (z + 1) * 138 / 31 - 1));
+    };
+    QTest::newRow("a cell and its neighbours") << (QRegion(cell(15, 15)) + cell(14, 15) + cell(16, 15) +
+                                                   cell(15, 14) + cell(15, 16));
+    QTest::newRow("across the area's left edge") << QRegion(5, 40, 20, 30);
+    QTest::newRow("across its bottom edge") << QRegion(60, 140, 40, 20);
+    QTest::newRow("outside, beside it") << QRegion(180, 20, 15, 100);
+    QTest::newRow("two cells far apart") << (QRegion(cell(3, 3)) + cell(25, 27));
+    QTest::newRow("a single pixel") << QRegion(83, 77, 1, 1);
+    QTest::newRow("everything") << QRegion(0, 0, 200, 170);
+}
+
+// The state of a search half way: walls, dead ends, strokes and markers.
+void MazeViewTest::regionPaintedAloneEqualsItInAFullPaint() {
+    QFETCH(QRegion, region);
+    LoadGridText(QByteArray::fromStdString(PerfectMaze(31, 31, 7)));
+    g_nRows = 31;
+    g_nColumns = 31;
+    weg(1, 1, 15, 15);
+    MazeState state;
+    ReadMazeState(m_window, state);
+    state.startZ = state.startS = 1;
+    state.zielZ = state.zielS = 15;
+    state.positionZ = 15;
+    state.positionS = 15;
+    const Rect area{11, 11, 174, 149};
+
+    QImage full(200, 170, QImage::Format_RGB32);
+    full.fill(kWhite);
+    {
+        QPainter painter(&full);
+        CDC dc(painter);
+        PaintMaze(dc, state, area);
+    }
+    QImage partial(full.size(), QImage::Format_RGB32);
+    partial.fill(qRgb(255, 0, 255));
+    {
+        QPainter painter(&partial);
+        painter.setClipRegion(region);  // as a paint event clips the window
+        painter.fillRect(partial.rect(), kWhite);  // the erased background
+        CDC dc(painter, region);
+        PaintMaze(dc, state, area);
+    }
+    QImage expected(full.size(), QImage::Format_RGB32);
+    expected.fill(qRgb(255, 0, 255));
+    {
+        QPainter painter(&expected);
+        painter.setClipRegion(region);
+        painter.drawImage(0, 0, full);
+    }
+    QCOMPARE(partial, expected);
 }
 
 QTEST_MAIN(MazeViewTest)
