@@ -175,4 +175,4 @@ void CDialog::OnOK() {
 
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
-void CDialog::RunOnInterfaceThread(const std::function<void()>& function) { m_interfaceCall.Run(function); }
+bool CDialog::RunOnInterfaceThread(const std::function<void()>& function) { return m_interfaceCall.Run(function); }

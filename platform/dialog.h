@@ -89,7 +89,7 @@ protected:
     virtual void OnCancel();
 
     // For the worker: see InterfaceCall.
-    void RunOnInterfaceThread(const std::function<void()>& function);
+    bool RunOnInterfaceThread(const std::function<void()>& function);
 
 private:
     friend class DialogWidget;

@@ -90,20 +90,21 @@ void InterfaceCall::Close() {
     delete receiver;
 }
 
-void InterfaceCall::Run(const std::function<void()>& function) {
+bool InterfaceCall::Run(const std::function<void()>& function) {
     // The state outlives this object for a caller still waiting when it goes.
     const std::shared_ptr<State> shared = m_state;
     State& state = *shared;
     std::unique_lock lock(state.mutex);
-    if (!state.receiver) return;
+    if (!state.receiver) return false;
     if (state.receiver->thread() == QThread::currentThread()) {
         lock.unlock();
         function();
-        return;
+        return true;
     }
     PendingCall call{&function};
     const std::uint64_t opening = state.opening;
     state.queue.push_back(&call);
     QCoreApplication::postEvent(state.receiver, new QEvent(QEvent::User));
     state.changed.wait(lock, [&] { return call.done || state.opening != opening; });
+    return call.done;
 }

@@ -21,7 +21,8 @@ public:
     void Open();
     void Close();
 
-    void Run(const std::function<void()>& function);
+    // False if the function did not run.
+    bool Run(const std::function<void()>& function);
 
 private:
     struct State;

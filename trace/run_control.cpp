@@ -36,13 +36,15 @@ void ResumeRun() {
 
 void FinishRun() {
     TraceWindow& window = *g_pDlg;
-    window.EnableStep(false);
-    window.SetItemSelected(g_nSelectedRow, false);
-    g_nSelectedRow = -1;
-    g_nRows = 0;
-    InvalidateCells(kWholeMaze, 0);
-    // Idle only once the window is done with this run: a Start that came
-    // earlier would let a new run's trace points mix with these operations.
-    g_pWorker = nullptr;
-    window.EnableStart(true);
+    window.RunOperations([&] {
+        window.EnableStep(false);
+        window.SetItemSelected(g_nSelectedRow, false);
+        g_nSelectedRow = -1;
+        g_nRows = 0;
+        InvalidateCells(kWholeMaze, 0);
+        // Idle only once the window is done with this run: a Start that came
+        // earlier would let a new run's trace points mix with these operations.
+        g_pWorker = nullptr;
+        window.EnableStart(true);
+    });
 }

@@ -17,13 +17,15 @@ Rect CellRect(const Rect& area, int rows, int columns, int z, int s) {
 
 void SelectSourceRow(int row) {
     TraceWindow& window = *g_pDlg;
-    // Clear the old row while g_nSelectedRow still names it, and name the new
-    // one before selecting it: the window's selection pinning relies on it.
-    const int previous = g_nSelectedRow;
-    if (previous >= 0) window.SetItemSelected(previous, false);
-    g_nSelectedRow = row;
-    window.SetItemSelected(row, true);
-    window.EnsureVisible(row);
+    window.RunOperations([&] {
+        // Clear the old row while g_nSelectedRow still names it, and name the
+        // new one before selecting it: the window's selection pinning relies on it.
+        const int previous = g_nSelectedRow;
+        if (previous >= 0) window.SetItemSelected(previous, false);
+        g_nSelectedRow = row;
+        window.SetItemSelected(row, true);
+        window.EnsureVisible(row);
+    });
 }
 
 namespace {
@@ -45,24 +47,30 @@ void InvalidateCellAndOpenNeighbours(TraceWindow& window, const Rect& area, int 
 
 void InvalidateCells(int z, int s) {
     TraceWindow& window = *g_pDlg;
-    const Rect area = MazeArea(window);
-    if (g_nRows != 0 && z >= 0)
-        InvalidateCellAndOpenNeighbours(window, area, z, s);
-    else if (z == kWholeMaze)
-        window.InvalidateRect(area);
-    window.UpdateData();
-    window.UpdateWindow();
+    window.RunOperations([&] {
+        const Rect area = MazeArea(window);
+        if (g_nRows != 0 && z >= 0)
+            InvalidateCellAndOpenNeighbours(window, area, z, s);
+        else if (z == kWholeMaze)
+            window.InvalidateRect(area);
+        window.UpdateData();
+        window.UpdateWindow();
+    });
 }
 
 void Trace(int row, int z, int s) {
     TraceWindow& window = *g_pDlg;
     window.NoteTracePoint(row, z, s);
-    SelectSourceRow(row);
-    InvalidateCells(z, s);
-    // The ticket is taken before Step can be pressed for this trace point.
-    const std::uint64_t ticket = g_stepGate.TakeTicket();
-    window.EnableStep(true);
-    const int speed = window.GetSpeed();
+    std::uint64_t ticket = 0;
+    int speed = 0;
+    window.RunOperations([&] {
+        SelectSourceRow(row);
+        InvalidateCells(z, s);
+        // The ticket is taken before Step can be pressed for this trace point.
+        ticket = g_stepGate.TakeTicket();
+        window.EnableStep(true);
+        speed = window.GetSpeed();
+    });
     if (speed != 0)
         SleepFor(PauseMilliseconds(speed));
     else

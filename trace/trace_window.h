@@ -4,6 +4,7 @@
 // interface thread; tests and the trace driver implement it with recorders.
 
 #include <atomic>
+#include <functional>
 
 // Pixel rectangle in client coordinates; right and bottom lie just outside.
 struct Rect {
@@ -12,6 +13,8 @@ struct Rect {
     int right = 0;
     int bottom = 0;
 };
+
+constexpr bool IsRectEmpty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
 
 // Moves every edge outwards by dx, dy (inwards when negative).
 constexpr Rect InflateRect(Rect r, int dx, int dy) {
@@ -28,6 +31,11 @@ public:
     std::atomic<int> m_nStartS{0};
     std::atomic<int> m_nZielZ{0};
     std::atomic<int> m_nZielS{0};
+
+    // Runs a trace point's operations as one call: the main window carries
+    // them out in a single trip to the interface thread, so that it paints
+    // once per trace point.
+    virtual void RunOperations(const std::function<void()>& operations) { operations(); }
 
     // Each operation has completed when it returns. item -1 with selected
     // false clears the selection of every item.

@@ -9,7 +9,6 @@
 #include "trace/source_listing.h"
 #include "trace/trace.h"
 #include "ui/about_dlg.h"
-#include "ui/maze_view.h"
 #include "ui/window_layout.h"
 
 const CFont g_listFont(FontRequest{.height = -12, .weight = FW_NORMAL, .fixedPitch = true, .face = "Courier"});
@@ -25,6 +24,12 @@ CLabyrinthDlg::~CLabyrinthDlg() {
 
 // Once the window has closed the calls below do nothing: the speed then reads
 // 0, so a worker still running parks at its next trace point.
+
+void CLabyrinthDlg::RunOperations(const std::function<void()>& operations) {
+    // Inside, each operation finds itself on the interface thread and runs at
+    // once. A closed window runs nothing; then they run here, doing nothing.
+    if (!RunOnInterfaceThread(operations)) operations();
+}
 
 void CLabyrinthDlg::SetItemSelected(int item, bool selected) {
     RunOnInterfaceThread([&] { m_sourceList.SetItemSelected(item, selected); });
@@ -49,7 +54,10 @@ void CLabyrinthDlg::UpdateData() {
 }
 
 void CLabyrinthDlg::UpdateWindow() {
-    RunOnInterfaceThread([&] { CDialog::UpdateWindow(); });
+    RunOnInterfaceThread([&] {
+        ReadMazeState(*this, m_shownMaze);
+        CDialog::UpdateWindow();
+    });
 }
 
 void CLabyrinthDlg::EnableStart(bool enable) {
@@ -119,7 +127,7 @@ void CLabyrinthDlg::FillListing() {
 
 void CLabyrinthDlg::OnPaint(CDC& dc) {
     if (!IsIconic()) {
-        PaintMaze(dc);
+        PaintMaze(dc, m_shownMaze, MazeArea(*this));
         return;
     }
     // The background is erased already.

@@ -8,6 +8,7 @@
 #include "platform/font.h"
 #include "platform/icon.h"
 #include "trace/trace_window.h"
+#include "ui/maze_view.h"
 
 // The listing's font, for the whole run of the program.
 extern const CFont g_listFont;
@@ -19,6 +20,7 @@ public:
 
     // Window operations for the worker; each has been done when it returns,
     // and does nothing once the window has closed.
+    void RunOperations(const std::function<void()>& operations) override;
     void SetItemSelected(int item, bool selected) override;
     void EnsureVisible(int item) override;
     Rect MazeFrameRect() override;
@@ -58,4 +60,8 @@ private:
     CButton m_start;
     CListCtrl m_sourceList;
     HICON m_hIcon;
+    // What the picture shows: the state of the last repaint a trace point
+    // asked for, so that any other paint shows that, whatever the worker
+    // has changed since.
+    MazeState m_shownMaze;
 };

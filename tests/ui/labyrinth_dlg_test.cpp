@@ -255,6 +255,7 @@ private slots:
         labyrinth[0][1] = 0;
         g_nRows = 1;
         g_nColumns = 1;
+        dialog.UpdateWindow();  // the window shows the state of a trace point's repaint
         const QRect frame = dialog.GetDlgItem(IDC_MAZE_FRAME)->geometry();
         const QImage image = dialog.GetSafeHwnd()->grab().toImage();
         g_nRows = 0;

@@ -2,7 +2,9 @@
 // dialogue read from a file: what the listing, the fields and the picture
 // show at chosen trace points, and the idle window after the run.
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QSlider>
 #include <QTest>
 
@@ -37,15 +39,20 @@ QImage Picture(const CLabyrinthDlg& dialog) {
     return dialog.GetDlgItem(IDC_MAZE_FRAME)->parentWidget()->grab().toImage();
 }
 
-// The window over the corridor, the console reading "1 1 1 3"; a run a failed
-// check leaves behind goes to its end before the window goes.
-struct CorridorWindow {
-    CorridorWindow() { folder.WriteMaze(kCorridor); }
-    ~CorridorWindow() { FinishRunInWindow(dialog); }
+// The window over a maze with the console input given; a run a failed check
+// leaves behind goes to its end before the window goes.
+struct MazeWindow {
+    MazeWindow(const std::string& maze, std::string_view input) : console(input) { folder.WriteMaze(maze); }
+    ~MazeWindow() { FinishRunInWindow(dialog); }
 
     ScratchFolder folder;
-    ConsoleCapture console{"1 1 1 3\n"};
+    ConsoleCapture console;
     CLabyrinthDlg dialog;
+};
+
+// The corridor, the console reading "1 1 1 3".
+struct CorridorWindow : MazeWindow {
+    CorridorWindow() : MazeWindow(kCorridor, "1 1 1 3\n") {}
 };
 
 }  // namespace
@@ -142,6 +149,31 @@ private slots:
         QCOMPARE(Fields(dialog), QStringList({"0", "0", "0", "0"}));
         QCOMPARE(QColor(Picture(dialog).pixel(CellCentre(dialog, 0, 0))) == QColor(kWall), false);
         QVERIFY(SelectedRows(dialog).empty());
+    }
+
+    // Painting only what changed never leaves a stale pixel: at pauses of a
+    // run what the screen shows of the maze is what a full repaint gives.
+    void screenEqualsAFullRepaintAtEveryChosenPause() {
+        MazeWindow maze(PerfectMaze(31, 31, 3), "1 1\n29 29\n");
+        CLabyrinthDlg& dialog = maze.dialog;
+        QVERIFY(dialog.Create());
+        QWidget* window = dialog.GetSafeHwnd();
+        const QRect area = dialog.GetDlgItem(IDC_MAZE_FRAME)->geometry();
+        QPushButton* step = Button(dialog, IDC_STEP);
+        QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
+        int presses = 0;
+        for (const int pause : {12, 40, 150, 400, 700}) {
+            for (; presses < pause; ++presses) {
+                QTRY_VERIFY(step->isEnabled());
+                QTest::mouseClick(step, Qt::LeftButton);
+            }
+            QTRY_VERIFY(step->isEnabled());
+            QCoreApplication::processEvents();  // what the window has asked to paint
+            const QImage screen = QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage();
+            const QImage repaint = window->grab().toImage();
+            QVERIFY2(screen.copy(area) == repaint.copy(area).convertToFormat(screen.format()),
+                     qPrintable(QString("stale pixels after %1 steps").arg(pause)));
+        }
     }
 };
 
