@@ -28,5 +28,6 @@ int main(int argc, char* argv[]) {
     const CommandLine line = ParseCommandLine(argc, argv);
     if (const auto status = Answer(line)) return *status;
     if (const int status = EnterWorkingFolder(line)) return status;
+    SetDesktopEntry(LABYRINTH_APP_ID);
     return RunApplication(1, argv);
 }
