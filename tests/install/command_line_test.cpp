@@ -22,6 +22,8 @@ namespace fs = std::filesystem;
 
 constexpr char kSmallMaze[] = "#####\n#   #\n#####\n";
 const std::string kMainTitle = "Labyrinth (Kap. 7.6.2)";
+// From Start, which has the focus: round to the slider, its end, back to Start, press it.
+constexpr char kStartAtFullSpeed[] = "shift+Tab End Tab space";
 
 std::string ReadWhole(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -137,8 +139,8 @@ TEST_F(RunningTest, InTheFolderGivenItReadsTheMazeFromThere) {
     ASSERT_NO_FATAL_FAILURE(Launch(ProgramUnderTest::Start::FromTerminal, elsewhere.Path(), {mazes.Path().string()}));
     EXPECT_EQ(WorkingFolder(), mazes.Path());
 
-    // Start at full speed: the run prints the maze it read and asks for the start.
-    m_display.PressKeys(m_window, "shift+Tab End Tab space");
+    // The run prints the maze it read and asks for the start.
+    m_display.PressKeys(m_window, kStartAtFullSpeed);
     EXPECT_TRUE(Eventually([&] { return m_program->Output() == std::string(kSmallMaze) + "\nStart (Zeile Spalte): "; }))
         << m_program->Output();
     CloseAndExpectCleanEnd();
@@ -180,7 +182,14 @@ TEST_P(StartedFromTheMenu, RunsOnACopyOfTheSampleMadeOnceAndKept) {
     ASSERT_FALSE(arguments.empty()) << "no Exec line with arguments in " LABYRINTH_DESKTOP_ENTRY;
     ASSERT_NO_FATAL_FAILURE(Launch(ProgramUnderTest::Start::WithoutTerminal, m_home.Path(), arguments));
     EXPECT_EQ(WorkingFolder(), MazeFolder());
-    EXPECT_EQ(ReadWhole(MazeFolder() / "laby.txt"), ReadWhole(LABYRINTH_SAMPLE));
+    const std::string sample = ReadWhole(LABYRINTH_SAMPLE);
+    EXPECT_EQ(ReadWhole(MazeFolder() / "laby.txt"), sample);
+
+    // The first Start reads the whole sample before it asks for the start.
+    m_program->NoteThreadsBeforeAnyRun();
+    m_display.PressKeys(m_window, kStartAtFullSpeed);
+    ASSERT_TRUE(Eventually([&] { return m_program->Worker() == Blocked::Read; })) << m_program->FileOutput();
+    EXPECT_GE(m_program->WorkerBytesRead(), sample.size());
     CloseAndExpectCleanEnd();
 
     // The teacher's own maze survives the next start.
