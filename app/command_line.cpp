@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::string_view kFromMenu = "--from-menu";
 
-// The whole help, in one place; its sections follow the usage line.
+// The whole help, in one place: the usage, what the program does, the options.
 constexpr char kHelp[] = R"(Usage: labyrinth [FOLDER]
        labyrinth --from-menu
 Shows a C program that solves a maze running statement by statement: its
@@ -33,6 +33,7 @@ CommandLine Refused(std::string error) { return Asking(CommandLine::Action::Refu
 
 // An argument that is a word of its own, not an option.
 CommandLine WithFolder(CommandLine line, std::string_view argument) {
+    if (argument.empty()) return Refused("an empty folder name");
     if (!line.folder.empty()) return Refused("more than one folder given: " + std::string(argument));
     line.folder = argument;
     return line;

@@ -66,6 +66,9 @@ const Answer kAnswers[] = {
      "labyrinth: cannot run in /nonexistent/mazes: No such file or directory\n"},
     {"AFileForAFolder", {"/etc/hostname"}, 2, "", "labyrinth: cannot run in /etc/hostname: Not a directory\n"},
     {"TwoFolders", {"/tmp", "/var"}, 2, "", "labyrinth: more than one folder given: /var\n"},
+    {"EmptyFolderName", {""}, 2, "", "labyrinth: an empty folder name\n"},
+    {"AfterTheEndOfOptionsAFolder", {"--", "--from-menu"}, 2, "",
+     "labyrinth: cannot run in --from-menu: No such file or directory\n"},
     {"MenuStartWithAFolder", {"--from-menu", "/tmp"}, 2, "", "labyrinth: --from-menu takes no folder\n"},
 };
 
