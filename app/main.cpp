@@ -1,3 +1,33 @@
+#include <iostream>
+#include <optional>
+
+#include "app/command_line.h"
+#include "app/working_folder.h"
 #include "platform/application.h"
 
-int main(int argc, char* argv[]) { return RunApplication(argc, argv); }
+namespace {
+
+// Whatever the command line settles without a window, with the exit status.
+std::optional<int> Answer(const CommandLine& line) {
+    switch (line.action) {
+    case CommandLine::Action::PrintHelp: std::cout << HelpText(); return 0;
+    case CommandLine::Action::PrintVersion: std::cout << VersionText(); return 0;
+    case CommandLine::Action::Refuse:
+        std::cerr << "labyrinth: " << line.error << "\nTry 'labyrinth --help' for more information.\n";
+        return kExitBadArgument;
+    case CommandLine::Action::Run: break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+// The command line is read before the toolkit starts, which would want a
+// display; the toolkit sees no argument of it.
+int main(int argc, char* argv[]) {
+    const CommandLine line = ParseCommandLine(argc, argv);
+    if (const auto status = Answer(line)) return *status;
+    if (const int status = EnterWorkingFolder(line)) return status;
+    SetDesktopEntry(LABYRINTH_APP_ID);
+    return RunApplication(1, argv);
+}

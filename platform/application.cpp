@@ -1,6 +1,8 @@
 #include "platform/application.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QString>
 
 #include "platform/modal_close_requests.h"
 
@@ -13,6 +15,8 @@ CWinApp* g_pApp = nullptr;
 CWinApp::CWinApp() { g_pApp = this; }
 
 CWinApp::~CWinApp() { g_pApp = nullptr; }
+
+void SetDesktopEntry(const char* name) { QGuiApplication::setDesktopFileName(QString::fromUtf8(name)); }
 
 int RunApplication(int argc, char* argv[]) {
     QApplication application(argc, argv);

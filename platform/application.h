@@ -15,6 +15,10 @@ public:
     virtual bool InitInstance() = 0;
 };
 
+// The desktop entry the program's windows belong to, by its name without
+// ".desktop", so that the desktop shows its name and icon for them.
+void SetDesktopEntry(const char* name);
+
 // Creates the toolkit's application object, runs the application's
 // InitInstance and returns the process's exit status.
 int RunApplication(int argc, char* argv[]);

@@ -4,16 +4,15 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QString>
 
 #include "platform/device_context.h"
 
 HICON LoadIcon(int id) { return FindIcon(id); }
 
+// In the format the window's own pictures have, so that they compare.
 QImage IconImageToQImage(const IconImage& image) {
-    QImage result(image.size, image.size, QImage::Format_RGB32);
-    for (int y = 0; y < image.size; ++y)
-        for (int x = 0; x < image.size; ++x) result.setPixel(x, y, 0xFF000000u | IconPixel(image, x, y));
-    return result;
+    return QImage(QString::fromLatin1(image.path)).convertToFormat(QImage::Format_RGB32);
 }
 
 QIcon IconToQIcon(HICON icon) {

@@ -5,9 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DLABYRINTH_SANITIZE=fuzzer-no-link,address,undefined > /dev/null
+  -DLABYRINTH_SANITIZE=fuzzer-no-link,address,undefined -DLABYRINTH_WERROR=ON > /dev/null
 cmake --build build-fuzz --target maze_fuzzer
 mkdir -p build-fuzz/corpus build-fuzz/findings
 # Absolute paths: the fuzzer works in a scratch folder of its own.

@@ -1,12 +1,49 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when missing.
+# Installs the Debian packages a task needs, when missing:
+#   run      building and running the program (the default)
+#   test     that, and everything the tests, the fuzzer and the sanitizers need
+#   package  that of run, and what building the Debian package needs
 set -euo pipefail
+set_name=${1:-run}
 
-packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev git
-  qt6-base-dev libgtest-dev fonts-dejavu-core
-  xvfb xauth xdotool libx11-dev libxcb1-dev
+# One package per line, so that adding one touches one line.
+run_packages=(
+  cmake
+  ninja-build
+  g++
+  qt6-base-dev
+  qt6-qpa-plugins
+  librsvg2-bin
+  libx11-dev
+  libxcb1-dev
+  fonts-dejavu-core
+  fonts-liberation
 )
+test_packages=(
+  clang
+  libclang-rt-14-dev
+  git
+  libgtest-dev
+  xvfb
+  xauth
+  xdotool
+  desktop-file-utils
+  appstream
+  dpkg-dev
+  file
+  man-db
+)
+package_packages=(
+  dpkg-dev
+  file
+)
+
+case "$set_name" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+  *) echo "usage: $0 [run|test|package]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -3,13 +3,13 @@
 # then again with the thread sanitizer, each in a build folder of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 # Reports inside Qt are suppressed, each for the reason given in the file.
 export TSAN_OPTIONS="suppressions=$PWD/tests/tsan_suppressions.txt"
 export UBSAN_OPTIONS="print_stacktrace=1"
 for sanitizers in address,undefined thread; do
   dir="build-${sanitizers//,/-}"
   echo "== $sanitizers"
-  bash scripts/build.sh "$dir" -DCMAKE_BUILD_TYPE=Debug -DLABYRINTH_SANITIZE="$sanitizers"
+  bash scripts/build.sh "$dir" -DBUILD_TESTING=ON -DCMAKE_BUILD_TYPE=Debug -DLABYRINTH_SANITIZE="$sanitizers"
   (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 900 -j "$(nproc)")
 done

@@ -2,6 +2,7 @@
 # Makes docs/screenshot.png: the sample maze, some way into the search.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh build
+bash scripts/install-deps.sh test
+bash scripts/build.sh build -DBUILD_TESTING=ON
 cd samples
 echo "1 1 11 23" | QT_QPA_PLATFORM=offscreen ../build/tools/labyrinth-screenshot 130 ../docs/screenshot.png > /dev/null

@@ -105,6 +105,10 @@ void PrintTo(const RunState& state, std::ostream* out) { *out << state.name; }
 
 class ProgramTest : public testing::Test {
 protected:
+    void SetUp() override {
+        if (!m_display.Started()) GTEST_SKIP() << "Xvfb is not installed: no display to test the windows on";
+    }
+
     // Starts the program on the maze and waits for its windows.
     void Launch(ProgramUnderTest::Start start, const std::string& maze = kSmallMaze) {
         m_folder.WriteMaze(maze);

@@ -27,7 +27,8 @@ void AddSanitizerOption(const char* variable, const std::string& option) {
     setenv(variable, options && *options ? (options + (":" + option)).c_str() : option.c_str(), 1);
 }
 
-void RunProgram(const std::filesystem::path& folder, const std::filesystem::path& outputFile) {
+void RunProgram(const std::filesystem::path& folder, const std::filesystem::path& outputFile,
+                std::vector<std::string> arguments) {
     const int output = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(output, STDERR_FILENO);
     if (chdir(folder.c_str()) != 0) _exit(127);
@@ -42,7 +43,11 @@ void RunProgram(const std::filesystem::path& folder, const std::filesystem::path
     // The thread sanitizer holds an ending process for a second while other
     // threads run, which would hide how soon the program itself ends.
     AddSanitizerOption("TSAN_OPTIONS", "atexit_sleep_ms=0");
-    execl(LABYRINTH_PROGRAM, "labyrinth", nullptr);
+    arguments.insert(arguments.begin(), "labyrinth");
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    execv(LABYRINTH_PROGRAM, argv.data());
     _exit(127);
 }
 
@@ -108,11 +113,12 @@ bool Eventually(const std::function<bool()>& condition, std::chrono::millisecond
     return true;
 }
 
-ProgramUnderTest::ProgramUnderTest(Start start, const std::filesystem::path& folder)
+ProgramUnderTest::ProgramUnderTest(Start start, const std::filesystem::path& folder,
+                                   const std::vector<std::string>& arguments)
     : m_folder(folder), m_outputFile(folder / "program-output") {
     if (start == Start::FromTerminal) {
         m_pid = forkpty(&m_terminal, nullptr, nullptr, nullptr);
-        if (m_pid == 0) RunProgram(folder, m_outputFile);
+        if (m_pid == 0) RunProgram(folder, m_outputFile, arguments);
         if (m_terminal >= 0) fcntl(m_terminal, F_SETFL, O_NONBLOCK);
     } else {
         m_pid = fork();
@@ -120,7 +126,7 @@ ProgramUnderTest::ProgramUnderTest(Start start, const std::filesystem::path& fol
             setsid();
             const int nothing = open("/dev/null", O_RDONLY);
             dup2(nothing, STDIN_FILENO);
-            RunProgram(folder, m_outputFile);
+            RunProgram(folder, m_outputFile, arguments);
         }
     }
     if (m_pid < 0) throw std::runtime_error("cannot start the program");

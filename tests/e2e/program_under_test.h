@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 // Polls the condition every few milliseconds until it holds or the time is up.
 bool Eventually(const std::function<bool()>& condition,
@@ -26,8 +27,9 @@ public:
     // Runs the program in the folder, on the display named by DISPLAY. From a
     // terminal, standard input and output are a terminal the test holds and
     // standard error goes to a file; without one, standard input is
-    // /dev/null and standard output and error go to that file.
-    ProgramUnderTest(Start start, const std::filesystem::path& folder);
+    // /dev/null and standard output and error go to that file. The arguments
+    // follow the program's name on its command line.
+    ProgramUnderTest(Start start, const std::filesystem::path& folder, const std::vector<std::string>& arguments = {});
     ~ProgramUnderTest();
     ProgramUnderTest(const ProgramUnderTest&) = delete;
     ProgramUnderTest& operator=(const ProgramUnderTest&) = delete;

@@ -30,6 +30,19 @@ std::string ReadDisplayNumber(int fd) {
     return number;
 }
 
+bool OnSearchPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path ? path : "");
+    for (std::string folder; std::getline(folders, folder, ':');)
+        if (!folder.empty() && access((folder + "/" + program).c_str(), X_OK) == 0) return true;
+    return false;
+}
+
+bool InCi() {
+    const char* ci = std::getenv("CI");
+    return ci && std::string(ci) == "true";
+}
+
 pid_t StartServer(int displayFd) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -81,6 +94,10 @@ Window TransientFor(::Display* display, Window window) {
 }  // namespace
 
 XDisplay::XDisplay() {
+    if (!OnSearchPath("Xvfb")) {
+        if (InCi()) throw std::runtime_error("Xvfb is not installed, and CI runs every test");
+        return;
+    }
     int pipeFds[2];
     if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
     m_server = StartServer(pipeFds[1]);
@@ -94,7 +111,8 @@ XDisplay::XDisplay() {
 }
 
 XDisplay::~XDisplay() {
-    if (m_display) XCloseDisplay(m_display);
+    if (!m_display) return;
+    XCloseDisplay(m_display);
     kill(m_server, SIGTERM);
     waitpid(m_server, nullptr, 0);
 }

@@ -12,11 +12,15 @@
 class XDisplay {
 public:
     // Starts an Xvfb server on a free display number and connects to it.
+    // Where Xvfb is not installed it starts nothing, unless in CI (CI=true),
+    // where that is a failure.
     XDisplay();
     ~XDisplay();
     XDisplay(const XDisplay&) = delete;
     XDisplay& operator=(const XDisplay&) = delete;
 
+    // False where Xvfb is not installed: a test that needs the display skips.
+    bool Started() const { return m_display != nullptr; }
     const std::string& Name() const { return m_name; }
 
     // The viewable top-level window with exactly this title, or 0.

@@ -1,0 +1,211 @@
+// The installed program's command line: what it answers without a window,
+// the folder it runs in, and its first start from the desktop's menu.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "program_under_test.h"
+#include "test_support.h"
+#include "x_display.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kSmallMaze[] = "#####\n#   #\n#####\n";
+const std::string kMainTitle = "Labyrinth (Kap. 7.6.2)";
+// From Start, which has the focus: round to the slider, its end, back to Start, press it.
+constexpr char kStartAtFullSpeed[] = "shift+Tab End Tab space";
+
+std::string ReadWhole(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Sets an environment variable, or unsets it for nothing, for its lifetime.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::optional<std::string>& value) : m_name(name) {
+        if (const char* old = std::getenv(name)) m_old = old;
+        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    }
+    ~ScopedVariable() { m_old ? setenv(m_name, m_old->c_str(), 1) : unsetenv(m_name); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+// ---- Answers without a window: no display is there to open one on.
+
+struct Answer {
+    const char* name;
+    std::vector<std::string> arguments;
+    int status;
+    std::string standardOutput;  // what it starts with
+    std::string standardError;   // what it contains; empty for nothing at all
+};
+
+const Answer kAnswers[] = {
+    {"Version", {"--version"}, 0, "labyrinth " LABYRINTH_VERSION "\n", ""},
+    {"Help", {"--help"}, 0, "Usage: labyrinth [FOLDER]\n", ""},
+    {"HelpAfterAFolder", {"mazes", "--help"}, 0, "Usage: labyrinth [FOLDER]\n", ""},
+    {"UnknownOption", {"--frobnicate"}, 2, "", "labyrinth: unknown option --frobnicate\n"},
+    {"QtsOwnOption", {"-platform", "offscreen"}, 2, "", "labyrinth: unknown option -platform\n"},
+    {"MissingFolder", {"/nonexistent/mazes"}, 2, "",
+     "labyrinth: cannot run in /nonexistent/mazes: No such file or directory\n"},
+    {"AFileForAFolder", {"/etc/hostname"}, 2, "", "labyrinth: cannot run in /etc/hostname: Not a directory\n"},
+    {"TwoFolders", {"/tmp", "/var"}, 2, "", "labyrinth: more than one folder given: /var\n"},
+    {"EmptyFolderName", {""}, 2, "", "labyrinth: an empty folder name\n"},
+    {"AfterTheEndOfOptionsAFolder", {"--", "--from-menu"}, 2, "",
+     "labyrinth: cannot run in --from-menu: No such file or directory\n"},
+    {"MenuStartWithAFolder", {"--from-menu", "/tmp"}, 2, "", "labyrinth: --from-menu takes no folder\n"},
+};
+
+class AnsweringWithoutAWindow : public testing::TestWithParam<Answer> {
+protected:
+    ScratchFolder m_folder;
+    ScopedVariable m_noX{"DISPLAY", std::nullopt};
+    ScopedVariable m_noWayland{"WAYLAND_DISPLAY", std::nullopt};
+};
+
+TEST_P(AnsweringWithoutAWindow, PrintsAndExits) {
+    const Answer& answer = GetParam();
+    ProgramUnderTest program(ProgramUnderTest::Start::FromTerminal, m_folder.Path(), answer.arguments);
+    ASSERT_EQ(program.WaitForExit(), answer.status) << program.FileOutput();
+    const std::string output = program.Output();
+    if (answer.standardOutput.empty())
+        EXPECT_EQ(output, "");
+    else
+        EXPECT_TRUE(output.starts_with(answer.standardOutput)) << output;
+    const std::string errors = program.FileOutput();
+    if (answer.standardError.empty())
+        EXPECT_EQ(errors, "");
+    else
+        EXPECT_NE(errors.find(answer.standardError), std::string::npos) << errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, AnsweringWithoutAWindow, testing::ValuesIn(kAnswers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Help, NamesEveryOption) {
+    ScratchFolder folder;
+    const ScopedVariable noX("DISPLAY", std::nullopt);
+    ProgramUnderTest program(ProgramUnderTest::Start::FromTerminal, folder.Path(), {"--help"});
+    ASSERT_EQ(program.WaitForExit(), 0);
+    const std::string help = program.Output();
+    for (const char* option : {"FOLDER", "--from-menu", "--help", "--version"})
+        EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option << " in\n" << help;
+}
+
+// ---- Runs with a window, on a private display.
+
+class RunningTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!m_display.Started()) GTEST_SKIP() << "Xvfb is not installed: no display to test the windows on";
+    }
+
+    // Starts the program and waits for its main window.
+    void Launch(ProgramUnderTest::Start start, const fs::path& folder, const std::vector<std::string>& arguments) {
+        m_program = std::make_unique<ProgramUnderTest>(start, folder, arguments);
+        ASSERT_TRUE(Eventually([&] { return (m_window = m_display.FindWindow(kMainTitle)) != 0; }))
+            << m_program->FileOutput();
+    }
+
+    fs::path WorkingFolder() const { return fs::read_symlink("/proc/" + std::to_string(m_program->Pid()) + "/cwd"); }
+
+    void CloseAndExpectCleanEnd() {
+        m_display.Close(m_window);
+        EXPECT_EQ(m_program->WaitForExit(), 0) << m_program->FileOutput();
+    }
+
+    XDisplay m_display;
+    std::unique_ptr<ProgramUnderTest> m_program;
+    Window m_window = 0;
+};
+
+TEST_F(RunningTest, InTheFolderGivenItReadsTheMazeFromThere) {
+    ScratchFolder elsewhere;
+    ScratchFolder mazes;
+    mazes.WriteMaze(kSmallMaze);
+    ASSERT_NO_FATAL_FAILURE(Launch(ProgramUnderTest::Start::FromTerminal, elsewhere.Path(), {mazes.Path().string()}));
+    EXPECT_EQ(WorkingFolder(), mazes.Path());
+
+    // The run prints the maze it read and asks for the start.
+    m_display.PressKeys(m_window, kStartAtFullSpeed);
+    EXPECT_TRUE(Eventually([&] { return m_program->Output() == std::string(kSmallMaze) + "\nStart (Zeile Spalte): "; }))
+        << m_program->Output();
+    CloseAndExpectCleanEnd();
+}
+
+// The desktop entry's command, with the staged program for the installed one.
+std::vector<std::string> MenuArguments() {
+    std::ifstream entry(LABYRINTH_DESKTOP_ENTRY);
+    for (std::string line; std::getline(entry, line);) {
+        if (!line.starts_with("Exec=")) continue;
+        std::istringstream words(line.substr(5));
+        std::vector<std::string> arguments{std::istream_iterator<std::string>(words), {}};
+        if (!arguments.empty()) arguments.erase(arguments.begin());
+        return arguments;
+    }
+    return {};
+}
+
+struct MenuStart {
+    const char* name;
+    bool dataHomeSet;
+};
+
+class StartedFromTheMenu : public RunningTest, public testing::WithParamInterface<MenuStart> {
+protected:
+    // An empty home; the data folder in it, given by XDG_DATA_HOME or not.
+    fs::path MazeFolder() const {
+        return GetParam().dataHomeSet ? m_home.Path() / "data/labyrinth" : m_home.Path() / ".local/share/labyrinth";
+    }
+
+    ScratchFolder m_home;
+    ScopedVariable m_homeVariable{"HOME", m_home.Path().string()};
+    ScopedVariable m_dataHome{"XDG_DATA_HOME",
+                              GetParam().dataHomeSet ? std::optional((m_home.Path() / "data").string()) : std::nullopt};
+};
+
+TEST_P(StartedFromTheMenu, RunsOnACopyOfTheSampleMadeOnceAndKept) {
+    const std::vector<std::string> arguments = MenuArguments();
+    ASSERT_FALSE(arguments.empty()) << "no Exec line with arguments in " LABYRINTH_DESKTOP_ENTRY;
+    ASSERT_NO_FATAL_FAILURE(Launch(ProgramUnderTest::Start::WithoutTerminal, m_home.Path(), arguments));
+    EXPECT_EQ(WorkingFolder(), MazeFolder());
+    const std::string sample = ReadWhole(LABYRINTH_SAMPLE);
+    EXPECT_EQ(ReadWhole(MazeFolder() / "laby.txt"), sample);
+
+    // The first Start reads the whole sample before it asks for the start.
+    m_program->NoteThreadsBeforeAnyRun();
+    m_display.PressKeys(m_window, kStartAtFullSpeed);
+    ASSERT_TRUE(Eventually([&] { return m_program->Worker() == Blocked::Read; })) << m_program->FileOutput();
+    EXPECT_GE(m_program->WorkerBytesRead(), sample.size());
+    CloseAndExpectCleanEnd();
+
+    // The teacher's own maze survives the next start.
+    std::ofstream(MazeFolder() / "laby.txt", std::ios::trunc) << kSmallMaze;
+    ASSERT_NO_FATAL_FAILURE(Launch(ProgramUnderTest::Start::WithoutTerminal, m_home.Path(), arguments));
+    EXPECT_EQ(WorkingFolder(), MazeFolder());
+    EXPECT_EQ(ReadWhole(MazeFolder() / "laby.txt"), kSmallMaze);
+    CloseAndExpectCleanEnd();
+}
+
+const MenuStart kMenuStarts[] = {{"WithDataHomeSet", true}, {"WithDataHomeUnset", false}};
+
+INSTANTIATE_TEST_SUITE_P(EmptyHome, StartedFromTheMenu, testing::ValuesIn(kMenuStarts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
