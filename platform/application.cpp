@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "platform/modal_close_requests.h"
+#include "platform/termination_signals.h"
 
 namespace {
 
@@ -17,5 +18,6 @@ CWinApp::~CWinApp() { g_pApp = nullptr; }
 int RunApplication(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const ModalCloseRequests closeRequests(application);
+    const TerminationSignals terminationSignals;
     return g_pApp->InitInstance() ? QApplication::exec() : 0;
 }
