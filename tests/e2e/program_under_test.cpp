@@ -43,6 +43,8 @@ void RunProgram(const std::filesystem::path& folder, const std::filesystem::path
     const std::string log = "log_path=" + (folder / kSanitizerLog).string();
     for (const char* variable : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"})
         AddSanitizerOption(variable, log);
+    // See the suppressions: leaks of the Wayland platform are told by their whole stack.
+    if (platform == "wayland") AddSanitizerOption("LSAN_OPTIONS", "fast_unwind_on_malloc=0");
     // The thread sanitizer holds an ending process for a second while other
     // threads run, which would hide how soon the program itself ends.
     AddSanitizerOption("TSAN_OPTIONS", "atexit_sleep_ms=0");
