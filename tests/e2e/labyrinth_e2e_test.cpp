@@ -197,9 +197,11 @@ private:
     }
 };
 
-// ---- Closing a window ends the program at once, whatever the run does.
+// ---- Closing a window ends the program at once, whatever the run does; so
+// does SIGTERM, as a session sends it at logout.
 
-enum class Closing { CloseBox, EscapeKey };
+enum class Closing { CloseBox, EscapeKey, TerminationSignal };
+const char* const kClosingNames[] = {"_CloseBox", "_EscapeKey", "_TerminationSignal"};
 
 struct MainWindowCase {
     const RunState* state;
@@ -211,12 +213,13 @@ std::vector<MainWindowCase> MainWindowCases() {
     for (const RunState& state : kRunStates) {
         cases.push_back({&state, Closing::CloseBox});
         if (state.escapeReachesTheMainWindow) cases.push_back({&state, Closing::EscapeKey});
+        cases.push_back({&state, Closing::TerminationSignal});
     }
     return cases;
 }
 
 void PrintTo(const MainWindowCase& c, std::ostream* out) {
-    *out << c.state->name << (c.closing == Closing::CloseBox ? "_CloseBox" : "_EscapeKey");
+    *out << c.state->name << kClosingNames[int(c.closing)];
 }
 
 class ClosingTheMainWindow : public ProgramTest, public testing::WithParamInterface<MainWindowCase> {};
@@ -229,8 +232,10 @@ TEST_P(ClosingTheMainWindow, EndsTheProgramPromptlyAndCleanly) {
     const auto deadline = Clock::now() + kPromptly;
     if (c.closing == Closing::CloseBox)
         m_display.Close(m_window);
-    else
+    else if (c.closing == Closing::EscapeKey)
         m_display.PressKeys(m_window, "Escape");
+    else
+        kill(m_program->Pid(), SIGTERM);
     ExpectCleanEndBy(deadline);
 }
 
