@@ -5,6 +5,10 @@
 
 constexpr int kGridRows = 100;
 constexpr int kGridColumns = 100;
+// The most bytes the reader takes from the maze file, so that no file keeps a
+// run reading: the grid's size, and nineteen times as much again for the rest
+// of over-long lines that the cut skips. Past them the file is cut.
+constexpr long kMazeFileLimit = 20L * kGridRows * kGridColumns;
 
 // Atomic cells and counts: the worker writes them while the interface thread
 // may be painting them.

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "platform/modal_close_requests.h"
+#include "platform/termination_signals.h"
 
 namespace {
 
@@ -21,5 +22,6 @@ void SetDesktopEntry(const char* name) { QGuiApplication::setDesktopFileName(QSt
 int RunApplication(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const ModalCloseRequests closeRequests(application);
+    const TerminationSignals terminationSignals;
     return g_pApp->InitInstance() ? QApplication::exec() : 0;
 }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pty.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -21,6 +22,15 @@ namespace {
 constexpr int kHistoryLines = 5000;
 constexpr qsizetype kTabWidth = 8;
 
+// The window sends UTF-8: the line discipline must erase a character's bytes
+// together, or a Backspace leaves part of one in the line the program reads.
+void EraseWholeCharacters(int terminal) {
+    termios settings{};
+    if (tcgetattr(terminal, &settings) != 0) return;
+    settings.c_iflag |= IUTF8;
+    tcsetattr(terminal, TCSANOW, &settings);
+}
+
 }  // namespace
 
 ConsoleWindow::ConsoleWindow() {
@@ -28,6 +38,7 @@ ConsoleWindow::ConsoleWindow() {
         std::fprintf(stderr, "labyrinth: cannot open a console (%s)\n", std::strerror(errno));
         std::abort();
     }
+    EraseWholeCharacters(m_slave);
     fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
     fcntl(m_master, F_SETFD, FD_CLOEXEC);
     m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);

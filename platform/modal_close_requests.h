@@ -3,7 +3,10 @@
 // toolkit drops such a request, yet closing the main window must end the
 // program whatever dialog is open over it: the modal dialogs are closed
 // first, the topmost first, then the window itself, as if the user had closed
-// them one by one. Only the X11 window system sends such requests here.
+// them one by one. This is done on the X11 window system, whose requests the
+// program can see before the toolkit drops them. Elsewhere - on Wayland, or
+// offscreen, where no X connection exists - nothing is taken, and the request
+// is dropped as any dialog of the toolkit's own would have it.
 
 #include <QAbstractNativeEventFilter>
 
@@ -11,7 +14,7 @@ class QApplication;
 
 class ModalCloseRequests : public QAbstractNativeEventFilter {
 public:
-    // Takes the requests for as long as it lives.
+    // Takes the requests for as long as it lives, if there are any to take.
     explicit ModalCloseRequests(QApplication& application);
     ~ModalCloseRequests() override;
     ModalCloseRequests(const ModalCloseRequests&) = delete;
@@ -21,5 +24,5 @@ public:
 
 private:
     QApplication& m_application;
-    unsigned m_deleteWindow = 0;  // the atom of the request, 0 off X11
+    unsigned m_deleteWindow = 0;  // the atom of the request, 0 without an X connection
 };

@@ -18,6 +18,7 @@ run_packages=(
   libxcb1-dev
   fonts-dejavu-core
   fonts-liberation
+  qt6-wayland
 )
 test_packages=(
   clang
@@ -32,6 +33,7 @@ test_packages=(
   dpkg-dev
   file
   man-db
+  weston
 )
 package_packages=(
   dpkg-dev

@@ -1,11 +1,16 @@
 // Reading laby.txt into the grid and printing it back.
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <optional>
 
 #include "core_fixture.h"
 
 namespace {
+
+// What stands under the name laby.txt when it is not a file written by the test.
+enum class Entry { RegularFile, NamedPipe, LinkToAnEndlessDevice, Directory };
 
 struct ReaderCase {
     const char* name;
@@ -14,9 +19,24 @@ struct ReaderCase {
     int rows;
     int columns;
     std::string console;
+    Entry entry = Entry::RegularFile;
 };
 
+void MakeEntry(Entry entry) {
+    const std::filesystem::path name = "laby.txt";
+    switch (entry) {
+    case Entry::RegularFile: break;
+    // No writer: opening it to read would wait for one.
+    case Entry::NamedPipe: ASSERT_EQ(mkfifo(name.c_str(), 0600), 0); break;
+    case Entry::LinkToAnEndlessDevice: std::filesystem::create_symlink("/dev/zero", name); break;
+    case Entry::Directory: std::filesystem::create_directory(name); break;
+    }
+}
+
 const std::string kCut = "laby.txt: Labyrinth zu gross, abgeschnitten\n";
+// The length of the line that, between "#\n" and "\n# \n", makes the file
+// exactly as long as the reader takes.
+const std::size_t kLongLineOfALimitFile = std::size_t(kMazeFileLimit) - 6;
 
 std::string Lines(int count, const std::string& line) {
     std::string text;
@@ -43,7 +63,17 @@ const ReaderCase kReaderCases[] = {
      1, ""},
     {"too_many_lines_stop_before_the_last_cell", Lines(120, "#\n"), Lines(99, "#\n") + "#", 99, 1,
      kCut},
+    {"file_of_the_read_limit_is_read_to_its_end",
+     "#\n" + std::string(kLongLineOfALimitFile, '#') + "\n# \n",
+     "#\n" + std::string(99, '#') + "\n# \n", 3, 99, kCut},
+    {"file_beyond_the_read_limit_is_cut_there",
+     "#\n" + std::string(kLongLineOfALimitFile + 1, '#') + "\n# \n",
+     "#\n" + std::string(99, '#') + "\n# ", 2, 99, kCut},
     {"missing_file", std::nullopt, "", 0, -1, "laby.txt: No such file or directory\n"},
+    {"named_pipe_is_refused", std::nullopt, "", 0, -1, "laby.txt: Is a named pipe\n", Entry::NamedPipe},
+    {"link_to_dev_zero_is_refused", std::nullopt, "", 0, -1, "laby.txt: Is a device\n",
+     Entry::LinkToAnEndlessDevice},
+    {"directory_is_refused", std::nullopt, "", 0, -1, "laby.txt: Is a directory\n", Entry::Directory},
 };
 
 class ReaderTest : public CoreTest, public ::testing::WithParamInterface<ReaderCase> {};
@@ -51,6 +81,7 @@ class ReaderTest : public CoreTest, public ::testing::WithParamInterface<ReaderC
 TEST_P(ReaderTest, StoresTheFileAsGridTextAndCounts) {
     const ReaderCase& c = GetParam();
     if (c.file) folder.WriteMaze(*c.file);
+    ASSERT_NO_FATAL_FAILURE(MakeEntry(c.entry));
     FillGrid('x');  // left over from an earlier read
     const std::string console = CaptureConsole("", lesen);
     EXPECT_EQ(GridText(), c.gridText);
@@ -71,14 +102,6 @@ TEST_F(CoreTest, ReaderKeepsCellsBeyondShorterLinesAndReplacesEarlierMarks) {
     // Not cleared: the rest of the longer earlier line stays behind the newline.
     EXPECT_EQ(labyrinth[0][4], '#');
     EXPECT_EQ(labyrinth[1][5], '\n');
-}
-
-TEST_F(CoreTest, ReaderReportsAFileThatCannotBeRead) {
-    std::filesystem::create_directory("laby.txt");
-    EXPECT_EQ(CaptureConsole("", lesen), "laby.txt: Is a directory\n");
-    EXPECT_EQ(GridText(), "");
-    EXPECT_EQ(g_nRows, 0);
-    EXPECT_EQ(g_nColumns, -1);
 }
 
 TEST_F(CoreTest, ReaderAndPrinterTraceTheirFirstAndLastRows) {

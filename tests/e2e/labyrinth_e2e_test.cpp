@@ -3,12 +3,14 @@
 // window in whatever state its run is in.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <variant>
@@ -16,6 +18,7 @@
 
 #include "program_under_test.h"
 #include "test_support.h"
+#include "wayland_display.h"
 #include "x_display.h"
 
 namespace {
@@ -198,9 +201,11 @@ private:
     }
 };
 
-// ---- Closing a window ends the program at once, whatever the run does.
+// ---- Closing a window ends the program at once, whatever the run does; so
+// does SIGTERM, as a session sends it at logout.
 
-enum class Closing { CloseBox, EscapeKey };
+enum class Closing { CloseBox, EscapeKey, TerminationSignal };
+const char* const kClosingNames[] = {"_CloseBox", "_EscapeKey", "_TerminationSignal"};
 
 struct MainWindowCase {
     const RunState* state;
@@ -212,12 +217,13 @@ std::vector<MainWindowCase> MainWindowCases() {
     for (const RunState& state : kRunStates) {
         cases.push_back({&state, Closing::CloseBox});
         if (state.escapeReachesTheMainWindow) cases.push_back({&state, Closing::EscapeKey});
+        cases.push_back({&state, Closing::TerminationSignal});
     }
     return cases;
 }
 
 void PrintTo(const MainWindowCase& c, std::ostream* out) {
-    *out << c.state->name << (c.closing == Closing::CloseBox ? "_CloseBox" : "_EscapeKey");
+    *out << c.state->name << kClosingNames[int(c.closing)];
 }
 
 class ClosingTheMainWindow : public ProgramTest, public testing::WithParamInterface<MainWindowCase> {};
@@ -230,8 +236,10 @@ TEST_P(ClosingTheMainWindow, EndsTheProgramPromptlyAndCleanly) {
     const auto deadline = Clock::now() + kPromptly;
     if (c.closing == Closing::CloseBox)
         m_display.Close(m_window);
-    else
+    else if (c.closing == Closing::EscapeKey)
         m_display.PressKeys(m_window, "Escape");
+    else
+        kill(m_program->Pid(), SIGTERM);
     ExpectCleanEndBy(deadline);
 }
 
@@ -298,5 +306,64 @@ TEST_F(ProgramTest, WithoutATerminalItTalksThroughItsOwnConsoleWindow) {
     m_display.Close(m_window);
     ExpectCleanEndBy(deadline);
 }
+
+// ---- Every Qt platform: X11, a Wayland compositor, offscreen.
+
+struct PlatformCase {
+    const char* name;
+    const char* platform;
+    ProgramUnderTest::Start start;
+    // Asks the program to end: the one way to ask that every platform leaves a test.
+    int signal;
+};
+
+const PlatformCase kPlatformCases[] = {
+    {"XcbFromATerminal", "xcb", ProgramUnderTest::Start::FromTerminal, SIGINT},
+    {"XcbWithoutATerminal", "xcb", ProgramUnderTest::Start::WithoutTerminal, SIGTERM},
+    {"WaylandFromATerminal", "wayland", ProgramUnderTest::Start::FromTerminal, SIGTERM},
+    {"WaylandWithoutATerminal", "wayland", ProgramUnderTest::Start::WithoutTerminal, SIGHUP},
+    {"OffscreenFromATerminal", "offscreen", ProgramUnderTest::Start::FromTerminal, SIGHUP},
+    {"OffscreenWithoutATerminal", "offscreen", ProgramUnderTest::Start::WithoutTerminal, SIGINT},
+};
+
+void PrintTo(const PlatformCase& c, std::ostream* out) { *out << c.name; }
+
+class OnEveryPlatform : public ProgramTest, public testing::WithParamInterface<PlatformCase> {
+protected:
+    // As far as the platform lets a test see it: offscreen, nothing shows.
+    bool Opened(const std::string& title) {
+        if (m_wayland) return m_wayland->WindowOpened(title);
+        return GetParam().platform != std::string("xcb") || m_display.FindWindow(title) != 0;
+    }
+
+    std::optional<WaylandDisplay> m_wayland;
+};
+
+TEST_P(OnEveryPlatform, StartsOpensItsWindowsAndEndsPromptlyAndCleanlyOnASignal) {
+    const PlatformCase& c = GetParam();
+    const std::string platform = c.platform;
+    if (platform == "wayland") m_wayland.emplace();
+    // Nothing but the platform asked for, and no X display to fall back on.
+    if (platform != "xcb") unsetenv("DISPLAY");
+    m_folder.WriteMaze(kSmallMaze);
+    m_program = std::make_unique<ProgramUnderTest>(c.start, m_folder.Path(), std::vector<std::string>{}, platform);
+    std::vector<std::string> titles{kMainTitle};
+    if (c.start == ProgramUnderTest::Start::WithoutTerminal) titles.push_back(kConsoleTitle);
+    for (const std::string& title : titles)
+        ASSERT_TRUE(Polled([&] { return Opened(title); })) << title << " did not open\n" << Diagnostics();
+    // Up and idle: the signal taken, the interface thread waiting for events.
+    const auto ended = [&] { return m_program->WaitForExit(std::chrono::milliseconds(0)); };
+    ASSERT_TRUE(Polled([&] {
+        return ended() || (m_program->Catches(c.signal) && m_program->InterfaceThread() == Blocked::Poll);
+    })) << Diagnostics();
+    ASSERT_FALSE(ended()) << "it ended at once, status " << *ended() << "\n" << Diagnostics();
+
+    const auto deadline = Clock::now() + kPromptly;
+    kill(m_program->Pid(), c.signal);
+    ExpectCleanEndBy(deadline);
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, OnEveryPlatform, testing::ValuesIn(kPlatformCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -28,11 +29,13 @@ void AddSanitizerOption(const char* variable, const std::string& option) {
 }
 
 void RunProgram(const std::filesystem::path& folder, const std::filesystem::path& outputFile,
-                std::vector<std::string> arguments) {
+                std::vector<std::string> arguments, const std::string& platform) {
     const int output = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(output, STDERR_FILENO);
     if (chdir(folder.c_str()) != 0) _exit(127);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // As a shell starts it, whatever the test was started with.
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
+    setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
     setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
     setenv("LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS, 0);
     // Without a terminal standard error ends up on the program's own console,
@@ -40,6 +43,8 @@ void RunProgram(const std::filesystem::path& folder, const std::filesystem::path
     const std::string log = "log_path=" + (folder / kSanitizerLog).string();
     for (const char* variable : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"})
         AddSanitizerOption(variable, log);
+    // See the suppressions: leaks of the Wayland platform are told by their whole stack.
+    if (platform == "wayland") AddSanitizerOption("LSAN_OPTIONS", "fast_unwind_on_malloc=0");
     // The thread sanitizer holds an ending process for a second while other
     // threads run, which would hide how soon the program itself ends.
     AddSanitizerOption("TSAN_OPTIONS", "atexit_sleep_ms=0");
@@ -114,11 +119,11 @@ bool Eventually(const std::function<bool()>& condition, std::chrono::millisecond
 }
 
 ProgramUnderTest::ProgramUnderTest(Start start, const std::filesystem::path& folder,
-                                   const std::vector<std::string>& arguments)
+                                   const std::vector<std::string>& arguments, const std::string& platform)
     : m_folder(folder), m_outputFile(folder / "program-output") {
     if (start == Start::FromTerminal) {
         m_pid = forkpty(&m_terminal, nullptr, nullptr, nullptr);
-        if (m_pid == 0) RunProgram(folder, m_outputFile, arguments);
+        if (m_pid == 0) RunProgram(folder, m_outputFile, arguments, platform);
         if (m_terminal >= 0) fcntl(m_terminal, F_SETFL, O_NONBLOCK);
     } else {
         m_pid = fork();
@@ -126,7 +131,7 @@ ProgramUnderTest::ProgramUnderTest(Start start, const std::filesystem::path& fol
             setsid();
             const int nothing = open("/dev/null", O_RDONLY);
             dup2(nothing, STDIN_FILENO);
-            RunProgram(folder, m_outputFile, arguments);
+            RunProgram(folder, m_outputFile, arguments, platform);
         }
     }
     if (m_pid < 0) throw std::runtime_error("cannot start the program");
@@ -201,6 +206,13 @@ std::optional<std::uint64_t> ProgramUnderTest::WorkerBytesRead() const {
     const auto task = WorkerTask();
     if (!task) return std::nullopt;
     return Field(*task / "io", "rchar");
+}
+
+bool ProgramUnderTest::Catches(int signal) const {
+    std::ifstream status("/proc/" + std::to_string(m_pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("SigCgt:")) return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
+    return false;
 }
 
 Blocked ProgramUnderTest::InterfaceThread() const {

@@ -24,12 +24,14 @@ class ProgramUnderTest {
 public:
     enum class Start { FromTerminal, WithoutTerminal };
 
-    // Runs the program in the folder, on the display named by DISPLAY. From a
+    // Runs the program in the folder on the Qt platform, xcb on the display
+    // named by DISPLAY, wayland on the one named by WAYLAND_DISPLAY. From a
     // terminal, standard input and output are a terminal the test holds and
     // standard error goes to a file; without one, standard input is
     // /dev/null and standard output and error go to that file. The arguments
     // follow the program's name on its command line.
-    ProgramUnderTest(Start start, const std::filesystem::path& folder, const std::vector<std::string>& arguments = {});
+    ProgramUnderTest(Start start, const std::filesystem::path& folder, const std::vector<std::string>& arguments = {},
+                     const std::string& platform = "xcb");
     ~ProgramUnderTest();
     ProgramUnderTest(const ProgramUnderTest&) = delete;
     ProgramUnderTest& operator=(const ProgramUnderTest&) = delete;
@@ -59,6 +61,8 @@ public:
     // nothing while there is no run.
     std::optional<std::uint64_t> WorkerBytesRead() const;
     Blocked InterfaceThread() const;
+    // Whether the program has a handler of its own for the signal.
+    bool Catches(int signal) const;
 
 private:
     std::optional<std::filesystem::path> WorkerTask() const;

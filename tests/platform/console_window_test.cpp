@@ -107,6 +107,9 @@ void ConsoleWindowTest::deliversTypedLinesToTheProgram_data() {
     QTest::newRow("backspace on empty line") << "ab\b\b\bc\r" << QByteArray("c\n") << "c \n";
     QTest::newRow("text as UTF-8") << QString::fromUtf8("\xc3\xbc\r") << QByteArray("\xc3\xbc\n")
                                    << QString::fromUtf8("\xc3\xbc\n");
+    // One Backspace takes both bytes of the character, so the line converts.
+    QTest::newRow("two-byte character erased") << QString::fromUtf8("\xc3\xa4\b1 1\r")
+                                               << QByteArray("1 1\n") << "1 1\n";
     QTest::newRow("control D sends the line so far") << "12\x04" << QByteArray("12") << "12";
 }
 

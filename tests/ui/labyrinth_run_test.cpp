@@ -159,6 +159,8 @@ private slots:
         QVERIFY(dialog.Create());
         QWidget* window = dialog.GetSafeHwnd();
         const QRect area = dialog.GetDlgItem(IDC_MAZE_FRAME)->geometry();
+        if (QGuiApplication::primaryScreen()->grabWindow(window->winId()).isNull())
+            QSKIP("this platform does not read back what is on the screen");
         QPushButton* step = Button(dialog, IDC_STEP);
         QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
         int presses = 0;

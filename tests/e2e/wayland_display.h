@@ -1,0 +1,30 @@
+#pragma once
+// A private Wayland compositor for the end-to-end tests: weston's headless
+// backend, in a runtime folder of its own under /tmp, logging every request
+// its clients make, so that a test can see what windows a program opens.
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+
+class WaylandDisplay {
+public:
+    // Starts weston and waits for its socket; WAYLAND_DISPLAY names it.
+    WaylandDisplay();
+    ~WaylandDisplay();
+    WaylandDisplay(const WaylandDisplay&) = delete;
+    WaylandDisplay& operator=(const WaylandDisplay&) = delete;
+
+    // Whether a client has asked for a top-level window with exactly this title.
+    bool WindowOpened(const std::string& title) const;
+
+private:
+    // Whether weston has ended; reaps it if it has.
+    bool Ended();
+    void Stop();
+
+    std::filesystem::path m_runtime;
+    std::filesystem::path m_log;
+    pid_t m_server = -1;
+};
