@@ -31,12 +31,15 @@ Qt::WindowFlags WindowFlags(unsigned styles) {
     return flags;
 }
 
-// The templates' face is seldom installed here: faces as narrow as it come
-// next, so that texts fit their controls, then any sans-serif face.
+// The templates' face is not found on Linux. Liberation Sans, installed with
+// the program, has metrics close to it at the templates' size, so that every
+// text fits its control; full hinting would round its advances up by as
+// much as a pixel a text, so the font asks for vertical hinting only.
 QFont TemplateFont(const DialogTemplate& dialogTemplate) {
     QFont font;
-    font.setFamilies({QString::fromUtf8(dialogTemplate.fontFace), "Liberation Sans", "Nimbus Sans", "Arial"});
+    font.setFamilies({QString::fromUtf8(dialogTemplate.fontFace), "Liberation Sans"});
     font.setStyleHint(QFont::SansSerif);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     font.setPointSize(dialogTemplate.fontPoints);
     return font;
 }

@@ -6,6 +6,8 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev git
   qt6-base-dev libgtest-dev fonts-dejavu-core
   xvfb xauth xdotool libx11-dev libxcb1-dev
+  fonts-liberation
+  openbox
 )
 
 missing=()
