@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include "platform/dialog_units.h"
@@ -89,10 +91,19 @@ QWidget* CreateEdit(const ControlTemplate& control, QWidget* parent) {
     return edit;
 }
 
+// The value the user moves the slider to, above its handle.
+void ShowSliderValue(QSlider* slider) {
+    const int x = QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(), slider->sliderPosition(),
+                                                  slider->width());
+    QToolTip::showText(slider->mapToGlobal(QPoint(x, 0)), QString::number(slider->sliderPosition()), slider);
+}
+
 QWidget* CreateTrackbar(const ControlTemplate& control, QWidget* parent) {
     auto* slider = new QSlider(Qt::Horizontal, parent);
     slider->setTickPosition(Has(control, style::kNoTicks) ? QSlider::NoTicks : QSlider::TicksBelow);
     slider->setWindowTitle(QString::fromUtf8(control.text));
+    // Every move the user makes, by key, click or drag; not those of the program.
+    QObject::connect(slider, &QSlider::actionTriggered, slider, [slider] { ShowSliderValue(slider); });
     return slider;
 }
 
