@@ -18,6 +18,8 @@
 #include "platform/dialog.h"
 #include "platform/dialog_units.h"
 #include "res/dialog_template.h"
+#include "res/resource.h"
+#include "res/string_table.h"
 
 namespace {
 
@@ -179,20 +181,32 @@ void DialogWidget::CreateSystemMenu() {
         },
         this);
     const unsigned boxes = m_template.styles & (style::kMinimizeBox | style::kMaximizeBox);
-    if (boxes) m_systemMenu->AppendMenu(SC_RESTORE, "&Restore");
-    if (boxes & style::kMinimizeBox) m_systemMenu->AppendMenu(SC_MINIMIZE, "Mi&nimize");
-    if (boxes & style::kMaximizeBox) m_systemMenu->AppendMenu(SC_MAXIMIZE, "Ma&ximize");
-    if (boxes) m_systemMenu->AppendSeparator();
-    m_systemMenu->AppendMenu(SC_CLOSE, "&Close");
-    // Window managers keep their title-bar menu to themselves.
-    auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
-    connect(shortcut, &QShortcut::activated, this, [this] { ShowSystemMenu(mapToGlobal(QPoint(0, 0))); });
+    if (boxes) m_systemMenu->AppendMenu(SC_RESTORE, LoadResourceString(IDS_RESTORE));
+    m_systemMenu->AppendMenu(SC_MOVE, LoadResourceString(IDS_MOVE));
+    if (m_template.styles & style::kSizingBorder) m_systemMenu->AppendMenu(SC_SIZE, LoadResourceString(IDS_SIZE));
+    if (boxes & style::kMinimizeBox) m_systemMenu->AppendMenu(SC_MINIMIZE, LoadResourceString(IDS_MINIMIZE));
+    if (boxes & style::kMaximizeBox) m_systemMenu->AppendMenu(SC_MAXIMIZE, LoadResourceString(IDS_MAXIMIZE));
+    m_systemMenu->AppendSeparator();
+    m_systemMenu->AppendMenu(SC_CLOSE, LoadResourceString(IDS_CLOSE));
+    // Window managers keep their title-bar menu to themselves; where there is
+    // none, Alt+F4 is the window's own.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+    connect(menuKey, &QShortcut::activated, this, [this] { ShowSystemMenu(mapToGlobal(QPoint(0, 0))); });
+    auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+    connect(closeKey, &QShortcut::activated, this, [this] {
+        if (m_owner) m_owner->OnSysCommand(SC_CLOSE);
+    });
 }
 
+// Each command as the window's state allows it.
 void DialogWidget::ShowSystemMenu(const QPoint& globalPosition) {
-    m_systemMenu->EnableMenuItem(SC_RESTORE, isMinimized() || isMaximized());
-    m_systemMenu->EnableMenuItem(SC_MINIMIZE, !isMinimized());
-    m_systemMenu->EnableMenuItem(SC_MAXIMIZE, !isMaximized());
+    const bool minimized = isMinimized();
+    const bool maximized = isMaximized();
+    m_systemMenu->EnableMenuItem(SC_RESTORE, minimized || maximized);
+    m_systemMenu->EnableMenuItem(SC_MOVE, !minimized && !maximized);
+    m_systemMenu->EnableMenuItem(SC_SIZE, !minimized && !maximized);
+    m_systemMenu->EnableMenuItem(SC_MINIMIZE, !minimized);
+    m_systemMenu->EnableMenuItem(SC_MAXIMIZE, !maximized);
     m_systemMenu->GetSafeHmenu()->popup(globalPosition);
 }
 
