@@ -8,18 +8,43 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/window_frame.h"
+
 namespace {
 
 constexpr int kHistoryLines = 5000;
 constexpr qsizetype kTabWidth = 8;
+
+std::atomic<ConsoleWindow*> g_pConsole{nullptr};
+
+// Beside the main window, which stands at 10, 10 and is 700 x 500 outside,
+// where the screen leaves a console of some 50 columns room there; else below
+// it. Neither hides the other, and the console stays on the screen.
+QRect BesideTheMainWindow(const QRect& screen) {
+    constexpr QRect kMainWindow(10, 10, 700, 500);
+    constexpr int kGap = 10;
+    constexpr QSize kSize(640, 400);
+    constexpr int kNarrowest = 400;
+    const int left = kMainWindow.right() + 1 + kGap;
+    const int roomBeside = screen.right() + 1 - kGap - left;
+    if (roomBeside >= kNarrowest)
+        return QRect(left, kMainWindow.top(), std::min(kSize.width(), roomBeside),
+                     std::min(kSize.height(), screen.bottom() + 1 - kGap - kMainWindow.top()));
+    const int top = kMainWindow.bottom() + 1 + kGap;
+    return QRect(kMainWindow.left(), top, std::min(kMainWindow.width(), screen.right() + 1 - kGap - kMainWindow.left()),
+                 std::min(kSize.height(), screen.bottom() + 1 - kGap - top));
+}
 
 }  // namespace
 
@@ -40,9 +65,9 @@ ConsoleWindow::ConsoleWindow() {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setMaximumBlockCount(kHistoryLines);
     setUndoRedoEnabled(false);
-    // Beside the main window, which stands at 10, 10 and is 700 wide, so
-    // that neither hides the other where no window manager places them.
-    setGeometry(720, 10, 640, 400);
+    SetOuterGeometry(this, BesideTheMainWindow(QApplication::primaryScreen()->availableGeometry()));
+    // It comes forward when the program reads from it, and only then.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
 ConsoleWindow::~ConsoleWindow() {
@@ -152,4 +177,17 @@ void OpenConsoleWindow() {
                      Qt::QueuedConnection);
     console->BindStandardDescriptors();
     console->show();
+    g_pConsole = console;
+}
+
+void BringConsoleWindowForward() {
+    ConsoleWindow* console = g_pConsole;
+    if (!console) return;
+    QMetaObject::invokeMethod(
+        console,
+        [console] {
+            console->raise();
+            console->activateWindow();
+        },
+        Qt::QueuedConnection);
 }

@@ -46,7 +46,13 @@ private:
 };
 
 // Opens the program's console window, makes it standard output, input and
-// error and shows it. It stays for the whole process: a run may talk through
+// error and shows it, beside or below the main window and without taking the
+// keyboard focus from it. It stays for the whole process: a run may talk through
 // it until the very end. Closing it closes every window, and so ends the
 // program as closing the main window does.
 void OpenConsoleWindow();
+
+// Raises the console window and gives it the keyboard focus, from any
+// thread: for when the program is about to read what the user types there.
+// Does nothing without a console window.
+void BringConsoleWindowForward();

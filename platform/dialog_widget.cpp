@@ -17,6 +17,7 @@
 #include "platform/device_context.h"
 #include "platform/dialog.h"
 #include "platform/dialog_units.h"
+#include "platform/window_frame.h"
 #include "res/dialog_template.h"
 #include "res/resource.h"
 #include "res/string_table.h"
@@ -58,9 +59,6 @@ DialogWidget::DialogWidget(CDialog& owner, const DialogTemplate& dialogTemplate,
     if (!(dialogTemplate.styles & style::kSizingBorder)) setFixedSize(size());
     CreateControls();
     if (dialogTemplate.styles & style::kSystemMenu) CreateSystemMenu();
-    // With its platform window made the frame is known where the platform
-    // can tell it before the window shows, for the outer size.
-    create();
 }
 
 QWidget* DialogWidget::Control(int id) const {
@@ -80,7 +78,7 @@ void DialogWidget::ApplyTrackingLimits() {
     MinMaxInfo info;
     m_owner->OnGetMinMaxInfo(&info);
     // The limits are outer sizes; the toolkit's are those of the client area.
-    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize frame = FrameSize(this);
     setMinimumSize(std::max(info.minTrackWidth - frame.width(), 0),
                    std::max(info.minTrackHeight - frame.height(), 0));
 }
