@@ -29,8 +29,8 @@ constexpr qsizetype kTabWidth = 8;
 std::atomic<ConsoleWindow*> g_pConsole{nullptr};
 
 // Beside the main window, which stands at 10, 10 and is 700 x 500 outside,
-// where the screen leaves a console of some 50 columns room there; else below
-// it. Neither hides the other, and the console stays on the screen.
+// where the screen leaves room there for some 50 columns; else below it.
+// Neither hides the other, and the console stays on the screen.
 QRect BesideTheMainWindow(const QRect& screen) {
     constexpr QRect kMainWindow(10, 10, 700, 500);
     constexpr int kGap = 10;
@@ -42,7 +42,8 @@ QRect BesideTheMainWindow(const QRect& screen) {
         return QRect(left, kMainWindow.top(), std::min(kSize.width(), roomBeside),
                      std::min(kSize.height(), screen.bottom() + 1 - kGap - kMainWindow.top()));
     const int top = kMainWindow.bottom() + 1 + kGap;
-    return QRect(kMainWindow.left(), top, std::min(kMainWindow.width(), screen.right() + 1 - kGap - kMainWindow.left()),
+    const int roomAcross = screen.right() + 1 - kGap - kMainWindow.left();
+    return QRect(kMainWindow.left(), top, std::min(kMainWindow.width(), roomAcross),
                  std::min(kSize.height(), screen.bottom() + 1 - kGap - top));
 }
 

@@ -186,8 +186,12 @@ void DialogWidget::CreateSystemMenu() {
     if (boxes & style::kMaximizeBox) m_systemMenu->AppendMenu(SC_MAXIMIZE, LoadResourceString(IDS_MAXIMIZE));
     m_systemMenu->AppendSeparator();
     m_systemMenu->AppendMenu(SC_CLOSE, LoadResourceString(IDS_CLOSE));
-    // Window managers keep their title-bar menu to themselves; where there is
-    // none, Alt+F4 is the window's own.
+    CreateSystemMenuKeys();
+}
+
+// Window managers keep their title-bar menu to themselves, and often its
+// keys; where they leave them, the keys are the window's own.
+void DialogWidget::CreateSystemMenuKeys() {
     auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
     connect(menuKey, &QShortcut::activated, this, [this] { ShowSystemMenu(mapToGlobal(QPoint(0, 0))); });
     auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);

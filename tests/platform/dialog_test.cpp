@@ -221,11 +221,26 @@ private slots:
         QTRY_COMPARE(window->isMaximized(), maximized);
     }
 
-    void closeEntryEndsTheDialogAsCancel() {
+    void closeEndsTheDialogAsCancel_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("menu entry") << false;
+        QTest::newRow("Alt+F4") << true;
+    }
+    void closeEndsTheDialogAsCancel() {
+        QFETCH(bool, byKey);
         ProbeDialog dialog;
         dialog.forwardSysCommands = true;
-        QTimer::singleShot(0, [&] { EntryWithId(*dialog.GetSystemMenu(), SC_CLOSE)->trigger(); });
+        QTimer::singleShot(0, [&] {
+            QWidget* window = dialog.GetSafeHwnd();
+            window->activateWindow();  // the key is the active window's
+            if (byKey && QTest::qWaitForWindowActive(window))
+                QTest::keyClick(window, Qt::Key_F4, Qt::AltModifier);
+            else if (!byKey)
+                EntryWithId(*dialog.GetSystemMenu(), SC_CLOSE)->trigger();
+            if (dialog.GetSafeHwnd()->isVisible()) dialog.EndDialog(-1);  // it did not close
+        });
         QCOMPARE(dialog.DoModal(), IDCANCEL);
+        QCOMPARE(dialog.sysCommands, std::vector<unsigned>({SC_CLOSE}));
     }
 
     void valuesGoToTheFieldsAndOnlyOkReadsThemBack() {
