@@ -187,6 +187,7 @@ void BringConsoleWindowForward() {
     QMetaObject::invokeMethod(
         console,
         [console] {
+            if (console->isMinimized()) console->showNormal();
             console->raise();
             console->activateWindow();
         },
