@@ -167,6 +167,12 @@ void ConsoleWindow::SendToMaster(const QByteArray& bytes) {
     }
 }
 
+void ConsoleWindow::ComeForward() {
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+}
+
 void ConsoleWindow::closeEvent(QCloseEvent* event) {
     QPlainTextEdit::closeEvent(event);
     emit closed();
@@ -184,12 +190,7 @@ void OpenConsoleWindow() {
 void BringConsoleWindowForward() {
     ConsoleWindow* console = g_pConsole;
     if (!console) return;
-    QMetaObject::invokeMethod(
-        console,
-        [console] {
-            if (console->isMinimized()) console->showNormal();
-            console->raise();
-            console->activateWindow();
-        },
-        Qt::QueuedConnection);
+    // By name: what the call needs is made and freed inside the toolkit,
+    // which hands it over between the threads.
+    QMetaObject::invokeMethod(console, "ComeForward", Qt::QueuedConnection);
 }

@@ -22,6 +22,8 @@ public:
     int SlaveDescriptor() const { return m_slave; }
     // Makes the slave side standard output, input and error, in that order.
     void BindStandardDescriptors();
+    // Shown, raised and with the keyboard focus, for input the program waits for.
+    Q_INVOKABLE void ComeForward();
 
 signals:
     void closed();
