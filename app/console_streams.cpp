@@ -5,10 +5,14 @@
 #include <cstdio>
 #include <iostream>
 
+#include "demo/run.h"
 #include "platform/console_window.h"
 
 void OpenConsoleStreams() {
-    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) OpenConsoleWindow();
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        OpenConsoleWindow();
+        g_pfnBeforeConsoleRead = &BringConsoleWindowForward;
+    }
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     std::setvbuf(stdin, nullptr, _IONBF, 0);
     std::setvbuf(stderr, nullptr, _IONBF, 0);

@@ -11,6 +11,7 @@ std::atomic<int> start_z{-1};
 std::atomic<int> start_s{-1};
 std::atomic<int> ziel_z{-1};
 std::atomic<int> ziel_s{-1};
+std::atomic<void (*)()> g_pfnBeforeConsoleRead{nullptr};
 
 namespace {
 
@@ -35,6 +36,7 @@ void DiscardRestOfLine() {
 void ReadCoordinates(std::atomic<int>& z, std::atomic<int>& s) {
     int zeile = z;
     int spalte = s;
+    if (const auto announce = g_pfnBeforeConsoleRead.load()) announce();
     const int converted = std::scanf("%d %d", &zeile, &spalte);
     if (converted >= 1) z = zeile;
     if (converted >= 2) s = spalte;

@@ -9,4 +9,8 @@ extern std::atomic<int> start_s;
 extern std::atomic<int> ziel_z;
 extern std::atomic<int> ziel_s;
 
+// Called on the worker each time the run is about to read the console, so
+// that a console window can come forward for the input; null: nobody.
+extern std::atomic<void (*)()> g_pfnBeforeConsoleRead;
+
 unsigned LabyrinthThread(void* unused);

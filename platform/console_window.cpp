@@ -9,13 +9,18 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "platform/window_frame.h"
 
 namespace {
 
@@ -29,6 +34,27 @@ void EraseWholeCharacters(int terminal) {
     if (tcgetattr(terminal, &settings) != 0) return;
     settings.c_iflag |= IUTF8;
     tcsetattr(terminal, TCSANOW, &settings);
+}
+
+std::atomic<ConsoleWindow*> g_pConsole{nullptr};
+
+// Beside the main window, which stands at 10, 10 and is 700 x 500 outside,
+// where the screen leaves room there for some 50 columns; else below it.
+// Neither hides the other, and the console stays on the screen.
+QRect BesideTheMainWindow(const QRect& screen) {
+    constexpr QRect kMainWindow(10, 10, 700, 500);
+    constexpr int kGap = 10;
+    constexpr QSize kSize(640, 400);
+    constexpr int kNarrowest = 400;
+    const int left = kMainWindow.right() + 1 + kGap;
+    const int roomBeside = screen.right() + 1 - kGap - left;
+    if (roomBeside >= kNarrowest)
+        return QRect(left, kMainWindow.top(), std::min(kSize.width(), roomBeside),
+                     std::min(kSize.height(), screen.bottom() + 1 - kGap - kMainWindow.top()));
+    const int top = kMainWindow.bottom() + 1 + kGap;
+    const int roomAcross = screen.right() + 1 - kGap - kMainWindow.left();
+    return QRect(kMainWindow.left(), top, std::min(kMainWindow.width(), roomAcross),
+                 std::min(kSize.height(), screen.bottom() + 1 - kGap - top));
 }
 
 }  // namespace
@@ -51,9 +77,9 @@ ConsoleWindow::ConsoleWindow() {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setMaximumBlockCount(kHistoryLines);
     setUndoRedoEnabled(false);
-    // Beside the main window, which stands at 10, 10 and is 700 wide, so
-    // that neither hides the other where no window manager places them.
-    setGeometry(720, 10, 640, 400);
+    SetOuterGeometry(this, BesideTheMainWindow(QApplication::primaryScreen()->availableGeometry()));
+    // It comes forward when the program reads from it, and only then.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
 ConsoleWindow::~ConsoleWindow() {
@@ -152,6 +178,12 @@ void ConsoleWindow::SendToMaster(const QByteArray& bytes) {
     }
 }
 
+void ConsoleWindow::ComeForward() {
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+}
+
 void ConsoleWindow::closeEvent(QCloseEvent* event) {
     QPlainTextEdit::closeEvent(event);
     emit closed();
@@ -163,4 +195,13 @@ void OpenConsoleWindow() {
                      Qt::QueuedConnection);
     console->BindStandardDescriptors();
     console->show();
+    g_pConsole = console;
+}
+
+void BringConsoleWindowForward() {
+    ConsoleWindow* console = g_pConsole;
+    if (!console) return;
+    // By name: what the call needs is made and freed inside the toolkit,
+    // which hands it over between the threads.
+    QMetaObject::invokeMethod(console, "ComeForward", Qt::QueuedConnection);
 }

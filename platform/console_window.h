@@ -22,6 +22,8 @@ public:
     int SlaveDescriptor() const { return m_slave; }
     // Makes the slave side standard output, input and error, in that order.
     void BindStandardDescriptors();
+    // Shown, raised and with the keyboard focus, for input the program waits for.
+    Q_INVOKABLE void ComeForward();
 
 signals:
     void closed();
@@ -46,7 +48,13 @@ private:
 };
 
 // Opens the program's console window, makes it standard output, input and
-// error and shows it. It stays for the whole process: a run may talk through
+// error and shows it, beside or below the main window and without taking the
+// keyboard focus from it. It stays for the whole process: a run may talk through
 // it until the very end. Closing it closes every window, and so ends the
 // program as closing the main window does.
 void OpenConsoleWindow();
+
+// Raises the console window and gives it the keyboard focus, from any
+// thread: for when the program is about to read what the user types there.
+// Does nothing without a console window.
+void BringConsoleWindowForward();

@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include "platform/dialog_units.h"
@@ -38,7 +40,11 @@ QWidget* CreateListView(const ControlTemplate& control, QWidget* parent) {
             palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
         view->setPalette(palette);
     }
-    if (!Has(control, style::kBorder | style::kClientEdge)) view->setFrameShape(QFrame::NoFrame);
+    // A sunken client edge: two pixels of the style's 3-D edge colours.
+    if (Has(control, style::kClientEdge))
+        view->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    else if (!Has(control, style::kBorder))
+        view->setFrameShape(QFrame::NoFrame);
     view->setWindowTitle(QString::fromUtf8(control.text));
     return view;
 }
@@ -51,17 +57,22 @@ QWidget* CreatePushButton(const ControlTemplate& control, QWidget* parent) {
     return button;
 }
 
-// Only the frame line is drawn: the inside shows what the dialog paints, and
-// clicks go through to the dialog.
+// Only the frame's edge is drawn, one pixel wide: the inside shows what the
+// dialog paints, and clicks go through to the dialog. A sunken frame has the
+// style's shadow colour above and left, its light colour below and right.
 QWidget* CreateStaticFrame(const ControlTemplate& control, QWidget* parent) {
     auto* frame = new QFrame(parent);
-    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-    frame->setLineWidth(1);
-    if (Has(control, style::kBlackFrame)) {
-        QPalette palette = frame->palette();
-        palette.setColor(QPalette::WindowText, Qt::black);
-        frame->setPalette(palette);
+    if (Has(control, style::kSunken | style::kClientEdge)) {
+        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    } else {
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        if (Has(control, style::kBlackFrame)) {
+            QPalette palette = frame->palette();
+            palette.setColor(QPalette::WindowText, Qt::black);
+            frame->setPalette(palette);
+        }
     }
+    frame->setLineWidth(1);
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     return frame;
 }
@@ -89,10 +100,19 @@ QWidget* CreateEdit(const ControlTemplate& control, QWidget* parent) {
     return edit;
 }
 
+// The value the user moves the slider to, above its handle.
+void ShowSliderValue(QSlider* slider) {
+    const int x = QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(), slider->sliderPosition(),
+                                                  slider->width());
+    QToolTip::showText(slider->mapToGlobal(QPoint(x, 0)), QString::number(slider->sliderPosition()), slider);
+}
+
 QWidget* CreateTrackbar(const ControlTemplate& control, QWidget* parent) {
     auto* slider = new QSlider(Qt::Horizontal, parent);
     slider->setTickPosition(Has(control, style::kNoTicks) ? QSlider::NoTicks : QSlider::TicksBelow);
     slider->setWindowTitle(QString::fromUtf8(control.text));
+    // Every move the user makes, by key, click or drag; not those of the program.
+    QObject::connect(slider, &QSlider::actionTriggered, slider, [slider] { ShowSliderValue(slider); });
     return slider;
 }
 

@@ -62,8 +62,12 @@ void CListCtrl::EnsureVisible(int item) {
         view->scrollToItem(row, QAbstractItemView::EnsureVisible);
 }
 
+// A click in the groove moves a page, a fifth of the range.
 void CSliderCtrl::SetRange(int minimum, int maximum) {
-    if (QSlider* slider = Slider(*this)) slider->setRange(minimum, maximum);
+    QSlider* slider = Slider(*this);
+    if (!slider) return;
+    slider->setRange(minimum, maximum);
+    slider->setPageStep(std::max((maximum - minimum) / 5, 1));
 }
 
 int CSliderCtrl::GetPos() const {

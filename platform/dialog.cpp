@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/dialog_widget.h"
+#include "platform/window_tracking.h"
 
 namespace {
 
@@ -144,6 +145,12 @@ void CDialog::OnSysCommand(unsigned id) {
     switch (id & 0xFFF0) {
     case SC_RESTORE:
         widget->showNormal();
+        break;
+    case SC_MOVE:
+        StartTracking(widget, Tracking::Move);
+        break;
+    case SC_SIZE:
+        StartTracking(widget, Tracking::Size);
         break;
     case SC_MINIMIZE:
         widget->showMinimized();

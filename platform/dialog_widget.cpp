@@ -18,7 +18,10 @@
 #include "platform/device_context.h"
 #include "platform/dialog.h"
 #include "platform/dialog_units.h"
+#include "platform/window_frame.h"
 #include "res/dialog_template.h"
+#include "res/resource.h"
+#include "res/string_table.h"
 
 namespace {
 
@@ -32,12 +35,15 @@ Qt::WindowFlags WindowFlags(unsigned styles) {
     return flags;
 }
 
-// The templates' face is seldom installed here: faces as narrow as it come
-// next, so that texts fit their controls, then any sans-serif face.
+// The templates' face is not found on Linux. Liberation Sans, installed with
+// the program, has metrics close to it at the templates' size, so that every
+// text fits its control; full hinting would round its advances up by as
+// much as a pixel a text, so the font asks for vertical hinting only.
 QFont TemplateFont(const DialogTemplate& dialogTemplate) {
     QFont font;
-    font.setFamilies({QString::fromUtf8(dialogTemplate.fontFace), "Liberation Sans", "Nimbus Sans", "Arial"});
+    font.setFamilies({QString::fromUtf8(dialogTemplate.fontFace), "Liberation Sans"});
     font.setStyleHint(QFont::SansSerif);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     font.setPointSize(dialogTemplate.fontPoints);
     return font;
 }
@@ -54,9 +60,6 @@ DialogWidget::DialogWidget(CDialog& owner, const DialogTemplate& dialogTemplate,
     if (!(dialogTemplate.styles & style::kSizingBorder)) setFixedSize(size());
     CreateControls();
     if (dialogTemplate.styles & style::kSystemMenu) CreateSystemMenu();
-    // With its platform window made the frame is known where the platform
-    // can tell it before the window shows, for the outer size.
-    create();
 }
 
 QWidget* DialogWidget::Control(int id) const {
@@ -76,7 +79,7 @@ void DialogWidget::ApplyTrackingLimits() {
     MinMaxInfo info;
     m_owner->OnGetMinMaxInfo(&info);
     // The limits are outer sizes; the toolkit's are those of the client area.
-    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize frame = FrameSize(this);
     setMinimumSize(std::max(info.minTrackWidth - frame.width(), 0),
                    std::max(info.minTrackHeight - frame.height(), 0));
 }
@@ -177,20 +180,36 @@ void DialogWidget::CreateSystemMenu() {
         },
         this);
     const unsigned boxes = m_template.styles & (style::kMinimizeBox | style::kMaximizeBox);
-    if (boxes) m_systemMenu->AppendMenu(SC_RESTORE, "&Restore");
-    if (boxes & style::kMinimizeBox) m_systemMenu->AppendMenu(SC_MINIMIZE, "Mi&nimize");
-    if (boxes & style::kMaximizeBox) m_systemMenu->AppendMenu(SC_MAXIMIZE, "Ma&ximize");
-    if (boxes) m_systemMenu->AppendSeparator();
-    m_systemMenu->AppendMenu(SC_CLOSE, "&Close");
-    // Window managers keep their title-bar menu to themselves.
-    auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
-    connect(shortcut, &QShortcut::activated, this, [this] { ShowSystemMenu(mapToGlobal(QPoint(0, 0))); });
+    if (boxes) m_systemMenu->AppendMenu(SC_RESTORE, LoadResourceString(IDS_RESTORE));
+    m_systemMenu->AppendMenu(SC_MOVE, LoadResourceString(IDS_MOVE));
+    if (m_template.styles & style::kSizingBorder) m_systemMenu->AppendMenu(SC_SIZE, LoadResourceString(IDS_SIZE));
+    if (boxes & style::kMinimizeBox) m_systemMenu->AppendMenu(SC_MINIMIZE, LoadResourceString(IDS_MINIMIZE));
+    if (boxes & style::kMaximizeBox) m_systemMenu->AppendMenu(SC_MAXIMIZE, LoadResourceString(IDS_MAXIMIZE));
+    m_systemMenu->AppendSeparator();
+    m_systemMenu->AppendMenu(SC_CLOSE, LoadResourceString(IDS_CLOSE));
+    CreateSystemMenuKeys();
 }
 
+// Window managers keep their title-bar menu to themselves, and often its
+// keys; where they leave them, the keys are the window's own.
+void DialogWidget::CreateSystemMenuKeys() {
+    auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+    connect(menuKey, &QShortcut::activated, this, [this] { ShowSystemMenu(mapToGlobal(QPoint(0, 0))); });
+    auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+    connect(closeKey, &QShortcut::activated, this, [this] {
+        if (m_owner) m_owner->OnSysCommand(SC_CLOSE);
+    });
+}
+
+// Each command as the window's state allows it.
 void DialogWidget::ShowSystemMenu(const QPoint& globalPosition) {
-    m_systemMenu->EnableMenuItem(SC_RESTORE, isMinimized() || isMaximized());
-    m_systemMenu->EnableMenuItem(SC_MINIMIZE, !isMinimized());
-    m_systemMenu->EnableMenuItem(SC_MAXIMIZE, !isMaximized());
+    const bool minimized = isMinimized();
+    const bool maximized = isMaximized();
+    m_systemMenu->EnableMenuItem(SC_RESTORE, minimized || maximized);
+    m_systemMenu->EnableMenuItem(SC_MOVE, !minimized && !maximized);
+    m_systemMenu->EnableMenuItem(SC_SIZE, !minimized && !maximized);
+    m_systemMenu->EnableMenuItem(SC_MINIMIZE, !minimized);
+    m_systemMenu->EnableMenuItem(SC_MAXIMIZE, !maximized);
     m_systemMenu->GetSafeHmenu()->popup(globalPosition);
 }
 

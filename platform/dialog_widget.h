@@ -43,6 +43,7 @@ private:
     void ConnectNotifications(int id, QWidget* control);
     void NotifyItemsChanged(int id, const QItemSelection& items);
     void CreateSystemMenu();
+    void CreateSystemMenuKeys();
     void ShowSystemMenu(const QPoint& globalPosition);
     bool IsBackground(const QPoint& position) const;
     unsigned SizeType() const;

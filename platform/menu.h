@@ -9,6 +9,8 @@ class QMenu;
 class QWidget;
 
 // The window commands; their low four bits are free, as for every system command.
+inline constexpr unsigned SC_SIZE = 0xF000;
+inline constexpr unsigned SC_MOVE = 0xF010;
 inline constexpr unsigned SC_MINIMIZE = 0xF020;
 inline constexpr unsigned SC_MAXIMIZE = 0xF030;
 inline constexpr unsigned SC_CLOSE = 0xF060;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/font.h"
+#include "platform/window_frame.h"
 
 CWnd::CWnd() = default;
 
@@ -25,10 +26,7 @@ void CWnd::MoveWindow(int x, int y, int width, int height) {
         m_widget->setGeometry(x, y, width, height);
         return;
     }
-    // Before the window manager has framed the window its frame counts as none.
-    const QSize frame = m_widget->frameGeometry().size() - m_widget->geometry().size();
-    m_widget->move(x, y);
-    m_widget->resize(width - frame.width(), height - frame.height());
+    SetOuterGeometry(m_widget, QRect(x, y, width, height));
 }
 
 Rect CWnd::GetRectInParent() const {

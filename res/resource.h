@@ -7,6 +7,14 @@ constexpr int IDS_ABOUTBOX = 101;
 constexpr int IDD_LABYRINTH_DIALOG = 102;
 constexpr int IDR_MAINFRAME = 128;
 
+// The window commands of every system menu.
+constexpr int IDS_RESTORE = 200;
+constexpr int IDS_MOVE = 201;
+constexpr int IDS_SIZE = 202;
+constexpr int IDS_MINIMIZE = 203;
+constexpr int IDS_MAXIMIZE = 204;
+constexpr int IDS_CLOSE = 205;
+
 // Controls of the main window.
 constexpr int IDC_SOURCE_LIST = 1000;
 constexpr int IDC_START = 1001;

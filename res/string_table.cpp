@@ -11,6 +11,12 @@ struct StringEntry {
 
 constexpr StringEntry kStrings[] = {
     {IDS_ABOUTBOX, "Inf&o über Vorlo..."},
+    {IDS_RESTORE, "&Wiederherstellen"},
+    {IDS_MOVE, "Ver&schieben"},
+    {IDS_SIZE, "&Größe ändern"},
+    {IDS_MINIMIZE, "Mi&nimieren"},
+    {IDS_MAXIMIZE, "Ma&ximieren"},
+    {IDS_CLOSE, "&Schließen\tAlt+F4"},
 };
 
 }  // namespace

@@ -34,6 +34,7 @@ test_packages=(
   file
   man-db
   weston
+  openbox
 )
 package_packages=(
   dpkg-dev

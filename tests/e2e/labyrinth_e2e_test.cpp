@@ -108,6 +108,9 @@ void PrintTo(const RunState& state, std::ostream* out) { *out << state.name; }
 
 class ProgramTest : public testing::Test {
 protected:
+    ProgramTest() = default;
+    explicit ProgramTest(const XDisplay::Options& display) : m_display(display) {}
+
     void SetUp() override {
         if (!m_display.Started()) GTEST_SKIP() << "Xvfb is not installed: no display to test the windows on";
     }
@@ -365,5 +368,131 @@ TEST_P(OnEveryPlatform, StartsOpensItsWindowsAndEndsPromptlyAndCleanlyOnASignal)
 
 INSTANTIATE_TEST_SUITE_P(Platforms, OnEveryPlatform, testing::ValuesIn(kPlatformCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- At home under a window manager, on a small screen.
+
+const ScreenRect kMainWindowPlace{10, 10, 700, 500};
+const ScreenRect kScreen{0, 0, 1024, 768};
+
+bool Inside(const ScreenRect& inner, const ScreenRect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+bool Overlap(const ScreenRect& a, const ScreenRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+class UnderAWindowManager : public ProgramTest {
+protected:
+    UnderAWindowManager()
+        : ProgramTest({.screenWidth = kScreen.width, .screenHeight = kScreen.height, .windowManager = true}) {}
+
+    // Started from the desktop, once the main window stands in its place.
+    void LaunchFromTheDesktop() {
+        ASSERT_NO_FATAL_FAILURE(Launch(ProgramUnderTest::Start::WithoutTerminal));
+        ASSERT_TRUE(Eventually([&] { return m_display.OuterGeometry(m_window) == kMainWindowPlace; }))
+            << m_display.OuterGeometry(m_window) << "\n" << Diagnostics();
+    }
+
+    bool Focused(Window window) {
+        return Eventually([&] { return m_display.FocusedWindow() == window; });
+    }
+};
+
+TEST_F(UnderAWindowManager, MainWindowFrameStandsAt10By10And700By500WithItsCaptionOnTheScreen) {
+    ASSERT_NO_FATAL_FAILURE(LaunchFromTheDesktop());
+    const ScreenRect client = m_display.ClientGeometry(m_window);
+    EXPECT_GT(client.y, kMainWindowPlace.y) << "no title bar above the client area";
+    EXPECT_TRUE(Inside(client, kMainWindowPlace)) << client;
+}
+
+TEST_F(UnderAWindowManager, MainWindowCannotBeMadeSmallerThan600By400) {
+    ASSERT_NO_FATAL_FAILURE(LaunchFromTheDesktop());
+    m_display.RequestSize(m_window, 300, 200);
+    EXPECT_TRUE(Eventually([&] {
+        const ScreenRect outer = m_display.OuterGeometry(m_window);
+        return outer.width == 600 && outer.height == 400;
+    })) << m_display.OuterGeometry(m_window);
+}
+
+TEST_F(UnderAWindowManager, ConsoleWindowOpensBesideOrBelowOnTheScreenAndLeavesTheFocus) {
+    ASSERT_NO_FATAL_FAILURE(LaunchFromTheDesktop());
+    const ScreenRect console = m_display.OuterGeometry(m_console);
+    EXPECT_TRUE(Inside(console, kScreen)) << console;
+    EXPECT_FALSE(Overlap(console, kMainWindowPlace)) << console;
+    EXPECT_TRUE(Focused(m_window));
+}
+
+TEST_F(UnderAWindowManager, ConsoleWindowTakesTheFocusWhenTheRunWaitsForInput) {
+    ASSERT_NO_FATAL_FAILURE(LaunchFromTheDesktop());
+    ASSERT_TRUE(Focused(m_window));
+    m_display.PressKeys(m_window, StartAtSpeed("End"));
+    ASSERT_TRUE(Polled([&] { return m_program->Worker() == Blocked::Read; })) << Diagnostics();
+    ASSERT_TRUE(Focused(m_console));
+    // Typed wherever the keyboard is.
+    m_display.PressKeys("1 space 1 Return");
+    m_display.PressKeys("1 space 3 Return");
+    EXPECT_TRUE(Polled([&] { return !m_program->Worker(); })) << "the run did not get its coordinates";
+}
+
+// ---- The system menu's window commands, chosen by their mnemonics.
+
+struct MenuStep {
+    std::string keys;  // after the menu opened
+    std::function<bool(XDisplay&, Window)> done;
+};
+
+struct MenuCase {
+    const char* name;
+    std::vector<MenuStep> steps;
+};
+
+bool AtItsPlace(XDisplay& display, Window window) { return display.OuterGeometry(window) == kMainWindowPlace; }
+
+bool FillsTheScreen(XDisplay& display, Window window) { return display.OuterGeometry(window) == kScreen; }
+
+void PrintTo(const MenuCase& c, std::ostream* out) { *out << c.name; }
+
+const MenuCase kMenuCases[] = {
+    {"Minimise", {{"n", [](XDisplay& d, Window w) { return d.Iconic(w); }}}},
+    {"Maximise", {{"x", FillsTheScreen}}},
+    {"RestoreAfterMaximise", {{"x", FillsTheScreen}, {"w", AtItsPlace}}},
+    // Two entries share "s": the first press picks Move, the second Close.
+    {"MoveByArrowKeys",
+     {{"s Return Right Right Down Return",
+       [](XDisplay& d, Window w) { return d.OuterGeometry(w) == ScreenRect{26, 18, 700, 500}; }}}},
+    {"SizeByArrowKeys",
+     {{"g Right Down Return", [](XDisplay& d, Window w) { return d.OuterGeometry(w) == ScreenRect{10, 10, 708, 508}; }}}},
+};
+
+class SystemMenuEntry : public UnderAWindowManager, public testing::WithParamInterface<MenuCase> {
+protected:
+    // Alt+Space is the window manager's own here: a right click on the
+    // window's background opens the menu.
+    void Choose(const std::string& keys) {
+        m_display.RightClick(m_window, 3, 3);
+        ASSERT_TRUE(Eventually([&] { return m_display.PopupShown(m_window); })) << Diagnostics();
+        m_display.PressKeys(keys);
+    }
+};
+
+TEST_P(SystemMenuEntry, DoesWhatItSays) {
+    ASSERT_NO_FATAL_FAILURE(LaunchFromTheDesktop());
+    for (const MenuStep& step : GetParam().steps) {
+        ASSERT_NO_FATAL_FAILURE(Choose(step.keys));
+        ASSERT_TRUE(Eventually([&] { return step.done(m_display, m_window); }))
+            << "after \"" << step.keys << "\": " << m_display.OuterGeometry(m_window);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(UnderAWindowManager, SystemMenuEntry, testing::ValuesIn(kMenuCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SystemMenuEntry, CloseEndsTheProgram) {
+    ASSERT_NO_FATAL_FAILURE(LaunchFromTheDesktop());
+    ASSERT_NO_FATAL_FAILURE(Choose("s s Return"));
+    ExpectCleanEndBy(Clock::now() + kPromptly);
+}
 
 }  // namespace

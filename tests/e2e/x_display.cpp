@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -43,17 +44,57 @@ bool InCi() {
     return ci && std::string(ci) == "true";
 }
 
-pid_t StartServer(int displayFd) {
+// Starts the program with standard error going nowhere.
+pid_t SpawnQuietly(const std::vector<std::string>& arguments) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const std::string fd = std::to_string(displayFd);
-    const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "1280x1024x24", nullptr};
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     pid_t pid;
-    const int error = posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
+    const int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) throw std::runtime_error("cannot start Xvfb");
+    if (error != 0) throw std::runtime_error("cannot start " + arguments[0]);
     return pid;
+}
+
+pid_t StartServer(int displayFd, const XDisplay::Options& options) {
+    const std::string screen = std::to_string(options.screenWidth) + "x" + std::to_string(options.screenHeight) + "x24";
+    return SpawnQuietly({"Xvfb", "-displayfd", std::to_string(displayFd), "-nolisten", "tcp", "-screen", "0", screen});
+}
+
+// Polls the condition every few milliseconds, for ten seconds at most.
+bool WithinTenSeconds(const std::function<bool()>& condition) {
+    for (int i = 0; i < 2000; ++i) {
+        if (condition()) return true;
+        usleep(5000);
+    }
+    return condition();
+}
+
+// The first 32-bit value of a window's property, if it has one.
+std::optional<unsigned long> Cardinal(::Display* display, Window window, const char* property) {
+    Atom type;
+    int format;
+    unsigned long count, remaining;
+    unsigned char* data = nullptr;
+    std::optional<unsigned long> value;
+    if (XGetWindowProperty(display, window, XInternAtom(display, property, False), 0, 1, False, AnyPropertyType,
+                           &type, &format, &count, &remaining, &data) == Success && data && count == 1 &&
+        format == 32)
+        value = *reinterpret_cast<unsigned long*>(data);
+    if (data) XFree(data);
+    return value;
+}
+
+Window ParentOf(::Display* display, Window window) {
+    Window root, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return 0;
+    if (children) XFree(children);
+    return parent;
 }
 
 // Runs an xdotool command to its end; the display is in DISPLAY.
@@ -93,14 +134,14 @@ Window TransientFor(::Display* display, Window window) {
 
 }  // namespace
 
-XDisplay::XDisplay() {
+XDisplay::XDisplay(const Options& options) {
     if (!OnSearchPath("Xvfb")) {
         if (InCi()) throw std::runtime_error("Xvfb is not installed, and CI runs every test");
         return;
     }
     int pipeFds[2];
     if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
-    m_server = StartServer(pipeFds[1]);
+    m_server = StartServer(pipeFds[1], options);
     close(pipeFds[1]);
     const std::string number = ReadDisplayNumber(pipeFds[0]);
     close(pipeFds[0]);
@@ -108,29 +149,45 @@ XDisplay::XDisplay() {
     setenv("DISPLAY", m_name.c_str(), 1);
     m_display = XOpenDisplay(m_name.c_str());
     if (!m_display) throw std::runtime_error("cannot connect to " + m_name);
+    if (options.windowManager) StartWindowManager();
 }
+
+XDisplay::XDisplay() : XDisplay(Options{}) {}
 
 XDisplay::~XDisplay() {
-    if (!m_display) return;
-    XCloseDisplay(m_display);
-    kill(m_server, SIGTERM);
-    waitpid(m_server, nullptr, 0);
+    if (m_display) XCloseDisplay(m_display);
+    for (const pid_t pid : {m_windowManager, m_server}) {
+        if (pid < 0) continue;
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
 }
 
+// An EWMH window manager announces itself on the root window once it runs.
+void XDisplay::StartWindowManager() {
+    m_windowManager = SpawnQuietly({"openbox", "--sm-disable"});
+    const Window root = DefaultRootWindow(m_display);
+    if (!WithinTenSeconds([&] { return Cardinal(m_display, root, "_NET_SUPPORTING_WM_CHECK").has_value(); }))
+        throw std::runtime_error("openbox did not start");
+}
+
+// The root's children and, under a window manager, the windows in its frames.
 Window XDisplay::FindTopLevel(const std::function<bool(Window, const XWindowAttributes&)>& test) {
-    Window root, parent;
-    Window* children = nullptr;
-    unsigned count = 0;
-    Window found = 0;
-    if (!XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count)) return 0;
-    for (unsigned i = 0; i < count && !found; ++i) {
-        XWindowAttributes attributes;
-        if (XGetWindowAttributes(m_display, children[i], &attributes) && attributes.map_state == IsViewable &&
-            test(children[i], attributes))
-            found = children[i];
-    }
-    if (children) XFree(children);
-    return found;
+    std::function<Window(Window, int)> search = [&](Window parent, int depth) -> Window {
+        Window root, above;
+        Window* children = nullptr;
+        unsigned count = 0;
+        Window found = 0;
+        if (!XQueryTree(m_display, parent, &root, &above, &children, &count)) return 0;
+        for (unsigned i = 0; i < count && !found; ++i) {
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(m_display, children[i], &attributes) && attributes.map_state == IsViewable)
+                found = test(children[i], attributes) ? children[i] : depth > 0 ? search(children[i], depth - 1) : 0;
+        }
+        if (children) XFree(children);
+        return found;
+    };
+    return search(DefaultRootWindow(m_display), 2);
 }
 
 Window XDisplay::FindWindow(const std::string& title) {
@@ -181,3 +238,41 @@ void XDisplay::Close(Window window) {
     XSendEvent(m_display, window, False, NoEventMask, &event);
     XSync(m_display, False);
 }
+
+Window XDisplay::Frame(Window window) {
+    for (Window parent; (parent = ParentOf(m_display, window)) && parent != DefaultRootWindow(m_display);)
+        window = parent;
+    return window;
+}
+
+ScreenRect XDisplay::OuterGeometry(Window window) {
+    XWindowAttributes frame{};
+    XGetWindowAttributes(m_display, Frame(window), &frame);
+    return {frame.x, frame.y, frame.width + 2 * frame.border_width, frame.height + 2 * frame.border_width};
+}
+
+ScreenRect XDisplay::ClientGeometry(Window window) {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(m_display, window, &attributes);
+    int x = 0, y = 0;
+    Window child;
+    XTranslateCoordinates(m_display, window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child);
+    return {x, y, attributes.width, attributes.height};
+}
+
+void XDisplay::RequestSize(Window window, int width, int height) {
+    XResizeWindow(m_display, window, unsigned(width), unsigned(height));
+    XSync(m_display, False);
+}
+
+// The window manager marks the windows it manages with WM_STATE.
+Window XDisplay::FocusedWindow() {
+    Window focus = 0;
+    int revert;
+    XGetInputFocus(m_display, &focus, &revert);
+    for (Window w = focus; w && w != DefaultRootWindow(m_display); w = ParentOf(m_display, w))
+        if (Cardinal(m_display, w, "WM_STATE")) return w;
+    return focus;
+}
+
+bool XDisplay::Iconic(Window window) { return Cardinal(m_display, window, "WM_STATE") == IconicState; }

@@ -7,13 +7,36 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
+
+// A window's rectangle on the screen, in pixels.
+struct ScreenRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const ScreenRect&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const ScreenRect& r) {
+    return out << r.width << "x" << r.height << "+" << r.x << "+" << r.y;
+}
 
 class XDisplay {
 public:
-    // Starts an Xvfb server on a free display number and connects to it.
+    struct Options {
+        int screenWidth = 1280;
+        int screenHeight = 1024;
+        // openbox, from the test dependencies, frames and places the windows.
+        bool windowManager = false;
+    };
+
+    // Starts an Xvfb server on a free display number, connects to it and,
+    // if asked, starts a window manager on it and waits until it runs.
     // Where Xvfb is not installed it starts nothing, unless in CI (CI=true),
     // where that is a failure.
+    explicit XDisplay(const Options& options);
     XDisplay();
     ~XDisplay();
     XDisplay(const XDisplay&) = delete;
@@ -40,12 +63,28 @@ public:
     // What a window manager's close box does: ask the window to close.
     void Close(Window window);
 
+    // The window with its frame, as the window manager placed it.
+    ScreenRect OuterGeometry(Window window);
+    // The window's own area, without a frame.
+    ScreenRect ClientGeometry(Window window);
+    // Asks the window manager to give the window's client area this size.
+    void RequestSize(Window window, int width, int height);
+    // The window that has the keyboard focus, as a top-level window: the
+    // window manager may give it to a child of a window's own.
+    Window FocusedWindow();
+    // Minimised: iconic, as the window manager keeps it.
+    bool Iconic(Window window);
+
 private:
     void Focus(Window window);
+    void StartWindowManager();
+    // The window's ancestor that is a child of the root: its frame, if framed.
+    Window Frame(Window window);
     // The viewable top-level window for which the test holds, or 0.
     Window FindTopLevel(const std::function<bool(Window, const XWindowAttributes&)>& test);
 
     std::string m_name;
     pid_t m_server = -1;
+    pid_t m_windowManager = -1;
     ::Display* m_display = nullptr;
 };

@@ -122,6 +122,9 @@ private slots:
         QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
         QVERIFY(list->isHeaderHidden());
         QCOMPARE(list->focusPolicy(), Qt::ClickFocus);  // no tab stop
+        QCOMPARE(list->frameShape(), QFrame::WinPanel);  // the sunken client edge
+        QCOMPARE(list->frameShadow(), QFrame::Sunken);
+        QCOMPARE(list->frameWidth(), 2);
 
         for (int id : {IDC_START, IDC_STEP}) {
             auto* button = qobject_cast<QPushButton*>(dialog.GetDlgItem(id));
@@ -133,9 +136,9 @@ private slots:
         for (int id : {IDC_MAZE_FRAME, IDC_WATCH_FRAME}) {
             auto* frame = qobject_cast<QFrame*>(dialog.GetDlgItem(id));
             QVERIFY(frame);
-            QCOMPARE(frame->frameShape(), QFrame::Box);
-            QCOMPARE(frame->lineWidth(), 1);
-            QCOMPARE(frame->palette().color(QPalette::WindowText), QColor(Qt::black));
+            QCOMPARE(frame->frameShape(), QFrame::Panel);
+            QCOMPARE(frame->frameShadow(), QFrame::Sunken);
+            QCOMPARE(frame->frameWidth(), 1);  // the maze area starts one pixel in
             QVERIFY(!frame->autoFillBackground());
             QVERIFY(frame->testAttribute(Qt::WA_TransparentForMouseEvents));
         }

@@ -43,6 +43,16 @@ QAction* EntryWithId(CMenu& menu, unsigned id) {
     return nullptr;
 }
 
+// The menu's entries by id in hex, "-" for a separator, each with its text if asked.
+QStringList Entries(const CMenu& menu, bool withTexts = false) {
+    QStringList entries;
+    for (const QAction* action : menu.GetSafeHmenu()->actions())
+        entries << (action->isSeparator() ? "-"
+                                          : QString::number(action->data().toUInt(), 16) +
+                                                (withTexts ? " " + action->text() : QString()));
+    return entries;
+}
+
 QLineEdit* Field(const CDialog& dialog) { return qobject_cast<QLineEdit*>(dialog.GetDlgItem(IDC_EDIT_START_Z)); }
 
 }  // namespace
@@ -106,10 +116,73 @@ private slots:
     void windowCommandsComeFirstCloseLast() {
         ProbeDialog dialog;
         QVERIFY(dialog.Create());
-        QStringList entries;
-        for (const QAction* action : dialog.GetSystemMenu()->GetSafeHmenu()->actions())
-            entries << (action->isSeparator() ? "-" : QString::number(action->data().toUInt(), 16));
-        QCOMPARE(entries, QStringList({"f120", "f020", "f030", "-", "f060"}));
+        QCOMPARE(Entries(*dialog.GetSystemMenu(), true), QStringList({"f120 &Wiederherstellen", "f010 Ver&schieben", "f000 &Größe ändern",
+                                       "f020 Mi&nimieren", "f030 Ma&ximieren", "-", "f060 &Schließen\tAlt+F4"}));
+    }
+
+    // A dialog without sizing border or boxes can only be moved and closed.
+    void fixedDialogMovesAndCloses() {
+        CDialog about(IDD_ABOUTBOX);
+        QVERIFY(about.Create());
+        QCOMPARE(Entries(*about.GetSystemMenu()), QStringList({"f010", "-", "f060"}));
+    }
+
+    // Which commands the window's state allows, as the menu opens.
+    void windowCommandsEnabledAsTheStateAllows_data() {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QStringList>("enabled");
+        QTest::newRow("normal") << "normal" << QStringList({"f010", "f000", "f020", "f030", "f060"});
+        QTest::newRow("maximized") << "maximized" << QStringList({"f120", "f020", "f060"});
+    }
+    void windowCommandsEnabledAsTheStateAllows() {
+        QFETCH(QString, state);
+        QFETCH(QStringList, enabled);
+        ProbeDialog dialog;
+        QVERIFY(dialog.Create());
+        QWidget* window = dialog.GetSafeHwnd();
+        if (state == "maximized") window->showMaximized();
+        QTRY_COMPARE(window->isMaximized(), state == "maximized");
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_Space, Qt::AltModifier);
+        QMenu* menu = dialog.GetSystemMenu()->GetSafeHmenu();
+        QTRY_VERIFY(menu->isVisible());
+        QStringList actual;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator() && action->isEnabled()) actual << QString::number(action->data().toUInt(), 16);
+        menu->hide();
+        QCOMPARE(actual, enabled);
+    }
+
+    // Arrow keys move the frame, or the right and bottom edges, 8 pixels a
+    // press; Enter keeps the result, Escape goes back.
+    void moveAndSizeFollowTheArrowKeys_data() {
+        QTest::addColumn<unsigned>("command");
+        QTest::addColumn<int>("lastKey");
+        QTest::addColumn<QRect>("change");  // of the frame: offset and growth
+        QTest::newRow("move, kept") << SC_MOVE << int(Qt::Key_Return) << QRect(16, -8, 0, 0);
+        QTest::newRow("move, cancelled") << SC_MOVE << int(Qt::Key_Escape) << QRect(0, 0, 0, 0);
+        QTest::newRow("size, kept") << SC_SIZE << int(Qt::Key_Return) << QRect(0, 0, 16, -8);
+        QTest::newRow("size, cancelled") << SC_SIZE << int(Qt::Key_Escape) << QRect(0, 0, 0, 0);
+    }
+    void moveAndSizeFollowTheArrowKeys() {
+        QFETCH(unsigned, command);
+        QFETCH(int, lastKey);
+        QFETCH(QRect, change);
+        ProbeDialog dialog;
+        dialog.forwardSysCommands = true;
+        QVERIFY(dialog.Create());
+        QWidget* window = dialog.GetSafeHwnd();
+        const QRect before = window->frameGeometry();
+        dialog.SysCommand(command);
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Up, Qt::Key_Right}) QTest::keyClick(window, key);
+        QTest::keyClick(window, Qt::Key(lastKey));
+        QTest::keyClick(window, Qt::Key_Right);  // after the end: no longer moves it
+        const QRect after = window->frameGeometry();
+        QCOMPARE(after.topLeft() - before.topLeft(), change.topLeft());
+        QCOMPARE(after.size() - before.size(), change.size());
+        QCOMPARE(QWidget::keyboardGrabber(), nullptr);
+        QCOMPARE(QWidget::mouseGrabber(), nullptr);
     }
 
     void choosingAnEntrySendsItsId() {
@@ -131,6 +204,7 @@ private slots:
         QTest::newRow("minimize") << false << SC_MINIMIZE << true << false;
         QTest::newRow("maximize") << false << (SC_MAXIMIZE | 0x2) << false << true;
         QTest::newRow("restore") << true << SC_RESTORE << false << false;
+        QTest::newRow("restore, low bits set") << true << (SC_RESTORE | 0xF) << false << false;
     }
     void windowCommandsChangeTheWindowState() {
         QFETCH(bool, fromMaximized);
@@ -147,11 +221,26 @@ private slots:
         QTRY_COMPARE(window->isMaximized(), maximized);
     }
 
-    void closeEntryEndsTheDialogAsCancel() {
+    void closeEndsTheDialogAsCancel_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("menu entry") << false;
+        QTest::newRow("Alt+F4") << true;
+    }
+    void closeEndsTheDialogAsCancel() {
+        QFETCH(bool, byKey);
         ProbeDialog dialog;
         dialog.forwardSysCommands = true;
-        QTimer::singleShot(0, [&] { EntryWithId(*dialog.GetSystemMenu(), SC_CLOSE)->trigger(); });
+        QTimer::singleShot(0, [&] {
+            QWidget* window = dialog.GetSafeHwnd();
+            window->activateWindow();  // the key is the active window's
+            if (byKey && QTest::qWaitForWindowActive(window))
+                QTest::keyClick(window, Qt::Key_F4, Qt::AltModifier);
+            else if (!byKey)
+                EntryWithId(*dialog.GetSystemMenu(), SC_CLOSE)->trigger();
+            if (dialog.GetSafeHwnd()->isVisible()) dialog.EndDialog(-1);  // it did not close
+        });
         QCOMPARE(dialog.DoModal(), IDCANCEL);
+        QCOMPARE(dialog.sysCommands, std::vector<unsigned>({SC_CLOSE}));
     }
 
     void valuesGoToTheFieldsAndOnlyOkReadsThemBack() {

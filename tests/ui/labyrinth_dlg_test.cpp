@@ -247,7 +247,9 @@ private slots:
         QVERIFY(dialog.GetSafeHwnd()->isVisible());
     }
 
-    // The frame is a black line; inside it the window's own painting shows.
+    // The frame is a sunken edge one pixel wide, in the style's shadow colour
+    // above and left and its light colour below and right; inside it the
+    // window's own painting shows.
     void mazeFrameShowsTheMazeInside() {
         CLabyrinthDlg dialog;
         QVERIFY(dialog.Create());
@@ -259,9 +261,15 @@ private slots:
         const QRect frame = dialog.GetDlgItem(IDC_MAZE_FRAME)->geometry();
         const QImage image = dialog.GetSafeHwnd()->grab().toImage();
         g_nRows = 0;
-        const QColor background = dialog.GetSafeHwnd()->palette().color(QPalette::Window);
-        QCOMPARE(image.pixelColor(frame.topLeft()), QColor(Qt::black));
-        QCOMPARE(image.pixelColor(frame.bottomRight()), QColor(Qt::black));
+        const QPalette palette = dialog.GetSafeHwnd()->palette();
+        const QColor background = palette.color(QPalette::Window);
+        const QColor shadow(palette.color(QPalette::Dark).rgb());
+        const QColor light(palette.color(QPalette::Light).rgb());
+        QVERIFY(shadow != light);
+        QCOMPARE(image.pixelColor(frame.topLeft() + QPoint(frame.width() / 2, 0)), shadow);
+        QCOMPARE(image.pixelColor(frame.topLeft() + QPoint(0, frame.height() / 2)), shadow);
+        QCOMPARE(image.pixelColor(frame.bottomRight() - QPoint(frame.width() / 2, 0)), light);
+        QCOMPARE(image.pixelColor(frame.bottomRight() - QPoint(0, frame.height() / 2)), light);
         QCOMPARE(image.pixelColor(frame.center()), QColor(64, 128, 200));
         QCOMPARE(image.pixelColor(frame.topLeft() + QPoint(1, 1)), QColor(64, 128, 200));
         QCOMPARE(image.pixelColor(frame.topLeft() - QPoint(1, 1)), background);

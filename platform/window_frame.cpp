@@ -1,0 +1,68 @@
+#include "platform/window_frame.h"
+
+#include <QEvent>
+#include <QRect>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// Before the window is made, moving it places its frame once it is made;
+// showing it would undo a frame position set earlier. Sizing places the
+// client area, so the position comes last.
+void Apply(QWidget* window, const QRect& outer) {
+    window->resize(outer.size() - FrameSize(window));
+    if (window->windowHandle() && window->isVisible())
+        window->windowHandle()->setFramePosition(outer.topLeft());
+    else
+        window->move(outer.topLeft());
+}
+
+// Until the window is on the screen: each geometry change that comes with a
+// new frame makes the outer rectangle right again.
+class FrameWatch : public QObject {
+public:
+    FrameWatch(QWidget* window, const QRect& outer) : QObject(window), m_window(window) {
+        window->installEventFilter(this);
+        Place(outer);
+    }
+
+    void Place(const QRect& outer) {
+        m_outer = outer;
+        m_frame = FrameSize(m_window);
+        Apply(m_window, outer);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::UpdateRequest) return false;
+        if (FrameSize(m_window) != m_frame) Place(m_outer);
+        // Exposed and painted with the frame it has: from now on the user
+        // and the window manager place the window.
+        if (type == QEvent::UpdateRequest && m_window->windowHandle()->isExposed()) {
+            m_window->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    QRect m_outer;
+    QSize m_frame;  // the frame the outer rectangle was last applied with
+};
+
+}  // namespace
+
+QSize FrameSize(const QWidget* window) { return window->frameGeometry().size() - window->geometry().size(); }
+
+void SetOuterGeometry(QWidget* window, const QRect& outer) {
+    for (QObject* child : window->children()) {
+        if (auto* watch = dynamic_cast<FrameWatch*>(child)) {
+            watch->Place(outer);
+            return;
+        }
+    }
+    new FrameWatch(window, outer);
+}
