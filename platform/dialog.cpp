@@ -108,6 +108,10 @@ void CDialog::UpdateWindow() {
     if (DialogWidget* widget = Widget()) widget->PaintInvalid();
 }
 
+void CDialog::UpdateWindowByNextFrame() {
+    if (DialogWidget* widget = Widget()) widget->PaintInvalidByNextFrame();
+}
+
 bool CDialog::IsIconic() const {
     const DialogWidget* widget = Widget();
     return widget && widget->isMinimized();

@@ -62,6 +62,8 @@ public:
     void InvalidateRect(const Rect& rect);
     // Paints what is invalid now, before returning.
     void UpdateWindow();
+    // Paints it by the next display frame, at most once a frame.
+    void UpdateWindowByNextFrame();
 
     bool IsIconic() const;
     // Both the large and the small window icon.

@@ -8,11 +8,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTreeWidget>
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/control_widgets.h"
 #include "platform/device_context.h"
@@ -60,6 +62,8 @@ DialogWidget::DialogWidget(CDialog& owner, const DialogTemplate& dialogTemplate,
     if (!(dialogTemplate.styles & style::kSizingBorder)) setFixedSize(size());
     CreateControls();
     if (dialogTemplate.styles & style::kSystemMenu) CreateSystemMenu();
+    m_frameTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_frameTimer, &QTimer::timeout, this, &DialogWidget::PaintDueFrame);
 }
 
 QWidget* DialogWidget::Control(int id) const {
@@ -90,8 +94,41 @@ void DialogWidget::Invalidate(const QRegion& region) {
 }
 
 void DialogWidget::PaintInvalid() {
+    m_framePaced = false;
+    m_frameTimer.stop();
     // Painting now takes everything pending with it, not only this region.
+    if (std::exchange(m_paintDue, false)) {
+        QEvent request(QEvent::UpdateRequest);
+        QDialog::event(&request);
+    }
     if (!m_invalid.isEmpty()) repaint(m_invalid);
+}
+
+void DialogWidget::PaintInvalidByNextFrame() {
+    m_framePaced = true;
+    if (m_frameTimer.isActive()) return;
+    const qreal rate = screen() ? screen()->refreshRate() : 60;
+    m_frameTimer.start(std::max(1, qRound(1000 / std::max(rate, qreal(1)))));
+}
+
+// The toolkit asks for a paint whenever something has become invalid; paced,
+// the window holds that request until the frame comes.
+bool DialogWidget::event(QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest && m_framePaced) {
+        m_paintDue = true;
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+void DialogWidget::PaintDueFrame() {
+    if (!std::exchange(m_paintDue, false)) {
+        m_framePaced = false;
+        m_frameTimer.stop();
+        return;
+    }
+    QEvent request(QEvent::UpdateRequest);
+    QDialog::event(&request);
 }
 
 void DialogWidget::paintEvent(QPaintEvent* event) {

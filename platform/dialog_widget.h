@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QItemSelection>
 #include <QRegion>
+#include <QTimer>
 
 #include <memory>
 #include <utility>
@@ -29,8 +30,12 @@ public:
 
     void Invalidate(const QRegion& region);
     void PaintInvalid();
+    // Paints what is invalid by the next display frame: until a frame goes
+    // by with nothing to paint, the window paints at most once a frame.
+    void PaintInvalidByNextFrame();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -39,6 +44,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void PaintDueFrame();
     void CreateControls();
     void ConnectNotifications(int id, QWidget* control);
     void NotifyItemsChanged(int id, const QItemSelection& items);
@@ -55,4 +61,7 @@ private:
     std::vector<std::pair<int, QWidget*>> m_controls;  // in template order
     std::unique_ptr<CMenu> m_systemMenu;
     QRegion m_invalid;  // invalidated since the last paint
+    QTimer m_frameTimer;
+    bool m_framePaced = false;
+    bool m_paintDue = false;  // a paint the toolkit asked for, held for the next frame
 };

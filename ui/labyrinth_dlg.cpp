@@ -11,6 +11,12 @@
 #include "ui/about_dlg.h"
 #include "ui/window_layout.h"
 
+namespace {
+
+constexpr int kFullSpeed = 10;
+
+}  // namespace
+
 const CFont g_listFont(FontRequest{.height = -12, .weight = FW_NORMAL, .fixedPitch = true, .face = "Courier"});
 
 CLabyrinthDlg::CLabyrinthDlg() : CDialog(IDD_LABYRINTH_DIALOG), m_hIcon(LoadIcon(IDR_MAINFRAME)) {}
@@ -56,7 +62,12 @@ void CLabyrinthDlg::UpdateData() {
 void CLabyrinthDlg::UpdateWindow() {
     RunOnInterfaceThread([&] {
         ReadMazeState(*this, m_shownMaze);
-        CDialog::UpdateWindow();
+        // At full speed no trace point pauses, and the screen cannot show
+        // more than one a frame: the latest goes on it by the next frame.
+        if (m_speed.GetPos() == kFullSpeed)
+            CDialog::UpdateWindowByNextFrame();
+        else
+            CDialog::UpdateWindow();
     });
 }
 
@@ -108,7 +119,7 @@ bool CLabyrinthDlg::OnInitDialog() {
     m_sourceList.SetExtendedStyle(LVS_EX_FULLROWSELECT);
     m_sourceList.InsertColumn(0, "", 800);
     FillListing();
-    m_speed.SetRange(0, 10);
+    m_speed.SetRange(0, kFullSpeed);
     MoveWindow(10, 10, 700, 500);  // its size event lays the window out
     return true;
 }

@@ -2,8 +2,10 @@
 // the window commands, data exchange and the end of a modal run.
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -74,6 +76,35 @@ private slots:
         QCOMPARE(dialog.paints, exposed + 1);
         dialog.UpdateWindow();
         QCOMPARE(dialog.paints, exposed + 1);
+    }
+
+    // Paced, many requests give one paint a frame, and none is lost when
+    // painting goes back to at once.
+    void pacedUpdatesPaintAtMostOnceAFrame() {
+        ProbeDialog dialog;
+        QVERIFY(dialog.Create());
+        QTRY_VERIFY(dialog.paints > 0);
+        int before = dialog.paints;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        for (int i = 0; i < 50; ++i) {
+            dialog.InvalidateRect({20 + i, 20, 30 + i, 30});
+            dialog.UpdateWindowByNextFrame();
+            QCoreApplication::processEvents();  // the toolkit's paint requests come, and are held
+        }
+        const qreal frame = 1000 / dialog.GetSafeHwnd()->screen()->refreshRate();
+        QVERIFY(dialog.paints - before <= int(elapsed.elapsed() / frame) + 1);
+        QTRY_VERIFY(dialog.paints > before);
+
+        // A paint the toolkit wants, such as a field's, held for the frame.
+        dialog.UpdateWindow();  // paced no longer
+        before = dialog.paints;
+        dialog.UpdateWindowByNextFrame();
+        dialog.GetSafeHwnd()->update(20, 20, 10, 10);
+        QCoreApplication::processEvents();
+        QCOMPARE(dialog.paints, before);
+        dialog.UpdateWindow();
+        QCOMPARE(dialog.paints, before + 1);
     }
 
     void systemMenuOpensByKeyAndOnTheBackground_data() {

@@ -159,6 +159,7 @@ private slots:
         QVERIFY(dialog.Create());
         QWidget* window = dialog.GetSafeHwnd();
         const QRect area = dialog.GetDlgItem(IDC_MAZE_FRAME)->geometry();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
         if (QGuiApplication::primaryScreen()->grabWindow(window->winId()).isNull())
             QSKIP("this platform does not read back what is on the screen");
         QPushButton* step = Button(dialog, IDC_STEP);
@@ -176,6 +177,37 @@ private slots:
             QVERIFY2(screen.copy(area) == repaint.copy(area).convertToFormat(screen.format()),
                      qPrintable(QString("stale pixels after %1 steps").arg(pause)));
         }
+    }
+
+    // At full speed the screen shows a trace point a frame; the first pause
+    // after it shows its own trace point, nothing older, and so does the end.
+    void screenCatchesUpWhenFullSpeedEnds() {
+        MazeWindow maze(PerfectMaze(31, 31, 3), "1 1\n29 29\n");
+        CLabyrinthDlg& dialog = maze.dialog;
+        QVERIFY(dialog.Create());
+        QWidget* window = dialog.GetSafeHwnd();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        if (QGuiApplication::primaryScreen()->grabWindow(window->winId()).isNull())
+            QSKIP("this platform does not read back what is on the screen");
+        const QRect area = dialog.GetDlgItem(IDC_MAZE_FRAME)->geometry();
+        const auto screenShowsTheState = [&] {
+            const QImage screen = QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage();
+            return screen.copy(area) == window->grab().toImage().copy(area).convertToFormat(screen.format());
+        };
+        auto* slider = qobject_cast<QSlider*>(dialog.GetDlgItem(IDC_SPEED));
+        QPushButton* step = Button(dialog, IDC_STEP);
+        slider->setValue(10);
+        QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
+        QTRY_VERIFY(g_nRows > 0 && Fields(dialog)[0] != "0");  // searching
+        slider->setValue(0);
+        // Step, disabled by the press, comes back at a trace point that pauses.
+        QTest::mouseClick(step, Qt::LeftButton);
+        QTRY_VERIFY(step->isEnabled());
+        QVERIFY(screenShowsTheState());
+        slider->setValue(10);
+        QTest::mouseClick(step, Qt::LeftButton);
+        QTRY_VERIFY(Button(dialog, IDC_START)->isEnabled());
+        QTRY_VERIFY(screenShowsTheState());
     }
 };
 
