@@ -1,0 +1,128 @@
+// Start-up of the program, from a terminal (a pseudo-terminal), on a display
+// (scripts/bench.sh starts Xvfb): the time from exec to the main window
+// being mapped, and the resident memory once it shows, against a minimal Qt
+// Widgets window started the same way (this program with --minimal-window).
+
+#include <QApplication>
+#include <QWidget>
+
+#include <X11/Xlib.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench_figures.h"
+#include "maze_texts.h"
+
+namespace {
+
+constexpr int kRepeats = 9;
+
+struct Start {
+    double microsecondsToMap;
+    double residentKilobytes;
+};
+
+double ResidentKilobytes(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6));
+    return 0;
+}
+
+// Waits for the first top-level window to be mapped; false after ten seconds.
+bool WaitForMap(Display* display) {
+    const auto deadline = BenchClock::now() + std::chrono::seconds(10);
+    while (BenchClock::now() < deadline) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MapNotify) return true;
+        }
+        pollfd readable{ConnectionNumber(display), POLLIN, 0};
+        poll(&readable, 1, 10);
+    }
+    return false;
+}
+
+// Starts the program on a pseudo-terminal as a shell would, in the folder.
+Start Measure(Display* display, const std::vector<std::string>& command, const std::filesystem::path& folder) {
+    XSync(display, True);  // forget the windows of earlier starts
+    int terminal = -1;
+    const auto started = BenchClock::now();
+    const pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (pid == 0) {
+        if (chdir(folder.c_str()) != 0) _exit(127);
+        std::vector<char*> argv;
+        for (const std::string& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    if (pid < 0) throw std::runtime_error("cannot start " + command[0]);
+    std::thread drain([terminal] {
+        char buffer[4096];
+        while (read(terminal, buffer, sizeof buffer) > 0) {
+        }
+    });
+    if (!WaitForMap(display)) throw std::runtime_error(command[0] + " mapped no window");
+    const double toMap = MicrosecondsSince(started);
+    // Once it has settled on the screen.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const double resident = ResidentKilobytes(pid);
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    close(terminal);
+    drain.join();
+    return {toMap, resident};
+}
+
+int MinimalWindow(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QWidget window;
+    window.setWindowTitle("minimal");
+    window.resize(700, 500);
+    window.show();
+    return application.exec();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc > 1 && std::string(argv[1]) == "--minimal-window") return MinimalWindow(argc, argv);
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "no display: set DISPLAY\n");
+        return 1;
+    }
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("labyrinth-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "laby.txt") << PerfectMaze(31, 31, 1);
+    const std::string self = std::filesystem::canonical("/proc/self/exe");
+
+    std::vector<double> programTimes, minimalTimes, programMemory, minimalMemory;
+    for (int i = 0; i < kRepeats; ++i) {
+        const Start program = Measure(display, {LABYRINTH_PROGRAM}, folder);
+        const Start minimal = Measure(display, {self, "--minimal-window"}, folder);
+        programTimes.push_back(program.microsecondsToMap);
+        minimalTimes.push_back(minimal.microsecondsToMap);
+        programMemory.push_back(program.residentKilobytes);
+        minimalMemory.push_back(minimal.residentKilobytes);
+    }
+    std::printf("Start-up from a terminal, against a minimal Qt Widgets window:\n");
+    PrintRatio("  exec to mapped window", programTimes, minimalTimes, "us");
+    PrintRatio("  resident memory once shown", programMemory, minimalMemory, "kB");
+    std::filesystem::remove_all(folder);
+    XCloseDisplay(display);
+    return 0;
+}

@@ -1,0 +1,333 @@
+// The real window at work, on a display (scripts/bench.sh starts Xvfb), with
+// the demonstrated program's console on a pseudo-terminal:
+// - the cost of a trace point at speed 10, for mazes from 7 x 7 to 99 x 98,
+//   against a bare window that replays the same trace with one blocking call
+//   a trace point (a row selected, four fields set, five cells repainted);
+// - a whole run at speed 10 against the same run without a window;
+// - Step to highlight: from a click on Step to the listing's paint with the
+//   new highlight, against the bare window doing the same.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <pty.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench_figures.h"
+#include "maze_texts.h"
+#include "recording_window.h"
+#include "res/resource.h"
+#include "trace/run_control.h"
+#include "trace/source_listing.h"
+#include "trace/worker_thread.h"
+#include "ui/labyrinth_dlg.h"
+
+namespace {
+
+std::FILE* g_report = stdout;
+
+struct TracePoint {
+    int row;
+    int z;
+    int s;
+    std::string fields[4];
+};
+
+struct MazeCase {
+    std::string name;
+    std::string text;
+    std::string input;  // start and goal
+    int repeats;
+};
+
+// The demonstrated program's console: standard input and output on a
+// pseudo-terminal whose other side is drained all the time.
+class PseudoConsole {
+public:
+    PseudoConsole() {
+        int slave = -1;
+        if (openpty(&m_master, &slave, nullptr, nullptr, nullptr) != 0) throw std::runtime_error("openpty failed");
+        g_report = fdopen(dup(STDOUT_FILENO), "w");
+        dup2(slave, STDIN_FILENO);
+        dup2(slave, STDOUT_FILENO);
+        close(slave);
+        std::setvbuf(stdin, nullptr, _IONBF, 0);
+        std::setvbuf(stdout, nullptr, _IONBF, 0);
+        m_drain = std::thread([this] {
+            char buffer[4096];
+            while (read(m_master, buffer, sizeof buffer) > 0) {
+            }
+        });
+        m_drain.detach();  // ends with the process
+    }
+
+    void Type(const std::string& text) const {
+        if (write(m_master, text.data(), text.size()) != ssize_t(text.size())) throw std::runtime_error("typing failed");
+    }
+
+private:
+    int m_master = -1;
+    std::thread m_drain;
+};
+
+void RunEventsUntil(const std::function<bool()>& done) {
+    while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+}
+
+TracePoint Parse(const std::string& line) {
+    std::istringstream in(line.substr(2));
+    TracePoint point;
+    in >> point.row >> point.z >> point.s;
+    for (std::string& field : point.fields) in >> field;
+    return point;
+}
+
+// The run without a window; returns its microseconds and fills in its trace.
+double HeadlessRun(const PseudoConsole& console, const std::string& input, std::vector<TracePoint>& trace) {
+    RecordingWindow window;
+    window.SetSpeed(10);
+    g_pDlg = &window;
+    console.Type(input);
+    const auto start = BenchClock::now();
+    OnStart();
+    WorkerThread::JoinAll();
+    const double time = MicrosecondsSince(start);
+    trace.clear();
+    for (const std::string& line : window.TraceLines())
+        if (line[0] == 'T') trace.push_back(Parse(line));
+    return time;
+}
+
+double WindowRun(CLabyrinthDlg& dialog, const PseudoConsole& console, const std::string& input) {
+    g_pDlg = &dialog;
+    console.Type(input);
+    auto* start = qobject_cast<QPushButton*>(dialog.GetDlgItem(IDC_START));
+    const auto began = BenchClock::now();
+    start->click();
+    RunEventsUntil([] { return g_pWorker == nullptr; });
+    const double time = MicrosecondsSince(began);
+    WorkerThread::JoinAll();
+    return time;
+}
+
+// A plain window with a listing, four fields and an area painted in one
+// colour, laid out as the main window is.
+class BareWindow : public QWidget {
+public:
+    BareWindow() {
+        setWindowTitle("bare");
+        resize(700, 470);
+        m_list = new QTreeWidget(this);
+        m_list->setHeaderHidden(true);
+        m_list->setRootIsDecorated(false);
+        m_list->setGeometry(353, 6, 341, 423);
+        m_list->setFont(g_listFont.ToQFont());
+        for (int row = 0; row < kSourceLineCount; ++row)
+            m_list->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::fromUtf8(g_sourceLines[row])}));
+        for (int i = 0; i < 4; ++i) {
+            m_fields[i] = new QLineEdit(this);
+            m_fields[i]->setReadOnly(true);
+            m_fields[i]->setGeometry(180 + 40 * i, 400, 33, 19);
+        }
+        m_step = new QPushButton("Step", this);
+        m_step->setGeometry(619, 435, 75, 23);
+        show();
+    }
+
+    QPushButton* Step() const { return m_step; }
+    QWidget* ListingViewport() const { return m_list->viewport(); }
+
+    // What one trace point changes, painted before it returns.
+    void Show(const TracePoint& point) {
+        m_list->selectionModel()->select(m_list->model()->index(point.row, 0),
+                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_list->scrollToItem(m_list->topLevelItem(point.row));
+        for (int i = 0; i < 4; ++i) m_fields[i]->setText(QString::fromStdString(point.fields[i]));
+        const int z = std::max(point.z, 1);
+        const int s = std::max(point.s, 1);
+        QRegion cells;
+        for (const auto& [dz, ds] : {std::pair{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+            cells += QRect(7 + (s + ds) * 3, 7 + (z + dz) * 3, 3, 3);
+        m_dirty += cells;
+        repaint(cells);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        for (const QRect& rect : m_dirty) painter.fillRect(rect, QColor(84, 148, 220));
+        m_dirty = QRegion();
+    }
+
+private:
+    QTreeWidget* m_list;
+    QLineEdit* m_fields[4];
+    QPushButton* m_step;
+    QRegion m_dirty;
+};
+
+// Replays a trace with one blocking call a trace point.
+double BareRun(BareWindow& bare, const std::vector<TracePoint>& trace) {
+    std::atomic<bool> done = false;
+    const auto start = BenchClock::now();
+    std::thread worker([&] {
+        for (const TracePoint& point : trace)
+            QMetaObject::invokeMethod(&bare, [&] { bare.Show(point); }, Qt::BlockingQueuedConnection);
+        done = true;
+        QCoreApplication::postEvent(&bare, new QEvent(QEvent::User));  // wakes the loop
+    });
+    RunEventsUntil([&] { return done.load(); });
+    worker.join();
+    return MicrosecondsSince(start);
+}
+
+void TracePointCosts(CLabyrinthDlg& dialog, BareWindow& bare, const PseudoConsole& console,
+                     const std::vector<MazeCase>& cases) {
+    std::fprintf(g_report, "A trace point at speed 10, against the bare window replaying the same trace:\n");
+    std::vector<double> perPoint31;
+    std::vector<double> perPoint99;
+    for (const MazeCase& maze : cases) {
+        std::ofstream("laby.txt") << maze.text;
+        std::vector<double> window;
+        std::vector<double> baseline;
+        std::vector<double> headless;
+        std::vector<double> runs;
+        for (int i = 0; i < maze.repeats; ++i) {
+            std::vector<TracePoint> trace;
+            headless.push_back(HeadlessRun(console, maze.input, trace));
+            const double run = WindowRun(dialog, console, maze.input);
+            runs.push_back(run);
+            window.push_back(run / double(trace.size()));
+            baseline.push_back(BareRun(bare, trace) / double(trace.size()));
+        }
+        PrintRatio("  " + maze.name, window, baseline, "us", g_report);
+        if (maze.name.starts_with("31")) perPoint31 = window;
+        if (maze.name.starts_with("99 x 97")) {
+            perPoint99 = window;
+            PrintRatio("  whole 99 x 97 run, against the run without a window", runs, headless, "us", g_report);
+        }
+    }
+    if (!perPoint31.empty() && !perPoint99.empty())
+        PrintRatio("  a trace point on 99 x 97, against one on 31 x 31", perPoint99, perPoint31, "us", g_report);
+}
+
+// Microseconds from the click to the first paint of the listing after it,
+// once the click's step has been shown.
+class PaintClock : public QObject {
+public:
+    explicit PaintClock(QWidget* viewport) { viewport->installEventFilter(this); }
+
+    double ClickToPaint(QPushButton* step, const std::function<bool()>& shown) {
+        m_painted = false;
+        m_clicked = BenchClock::now();
+        step->click();
+        RunEventsUntil([&] { return m_painted && shown(); });
+        return std::chrono::duration<double, std::micro>(m_paint - m_clicked).count();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !m_painted) {
+            m_paint = BenchClock::now();
+            m_painted = true;
+        }
+        return false;
+    }
+
+private:
+    BenchClock::time_point m_clicked;
+    BenchClock::time_point m_paint;
+    bool m_painted = false;
+};
+
+void StepToHighlight(CLabyrinthDlg& dialog, BareWindow& bare, const PseudoConsole& console) {
+    constexpr int kSteps = 60;
+    std::ofstream("laby.txt") << PerfectMaze(31, 31, 2);
+    std::vector<TracePoint> trace;
+    HeadlessRun(console, "1 1\n29 29\n", trace);
+
+    g_pDlg = &dialog;
+    auto* slider = qobject_cast<QSlider*>(dialog.GetDlgItem(IDC_SPEED));
+    auto* step = qobject_cast<QPushButton*>(dialog.GetDlgItem(IDC_STEP));
+    slider->setValue(0);
+    console.Type("1 1\n29 29\n");
+    qobject_cast<QPushButton*>(dialog.GetDlgItem(IDC_START))->click();
+    RunEventsUntil([&] { return step->isEnabled(); });
+    PaintClock windowClock(qobject_cast<QTreeWidget*>(dialog.GetDlgItem(IDC_SOURCE_LIST))->viewport());
+    std::vector<double> window;
+    for (int i = 0; i < kSteps; ++i) window.push_back(windowClock.ClickToPaint(step, [&] { return step->isEnabled(); }));
+
+    // The bare window's worker shows the next trace point on each click.
+    std::mutex mutex;
+    std::condition_variable pressed;
+    int presses = 0;
+    std::atomic<int> shown = 0;
+    QObject::connect(bare.Step(), &QPushButton::clicked, [&] {
+        std::lock_guard lock(mutex);
+        ++presses;
+        pressed.notify_one();
+    });
+    std::thread worker([&] {
+        for (int i = 0; i < kSteps; ++i) {
+            std::unique_lock lock(mutex);
+            pressed.wait(lock, [&] { return presses > i; });
+            lock.unlock();
+            QMetaObject::invokeMethod(&bare, [&, i] { bare.Show(trace[i % trace.size()]); }, Qt::BlockingQueuedConnection);
+            shown = i + 1;
+        }
+    });
+    PaintClock bareClock(bare.ListingViewport());
+    std::vector<double> baseline;
+    for (int i = 0; i < kSteps; ++i)
+        baseline.push_back(bareClock.ClickToPaint(bare.Step(), [&, i] { return shown.load() > i; }));
+    worker.join();
+    PrintRatio("Step to highlight, against the bare window", window, baseline, "us", g_report);
+
+    slider->setValue(10);
+    step->click();
+    RunEventsUntil([] { return g_pWorker == nullptr; });
+    WorkerThread::JoinAll();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    const PseudoConsole console;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("labyrinth-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    std::filesystem::current_path(folder);
+
+    CLabyrinthDlg dialog;
+    if (!dialog.Create()) return 1;
+    qobject_cast<QSlider*>(dialog.GetDlgItem(IDC_SPEED))->setValue(10);
+    BareWindow bare;
+    RunEventsUntil([&] { return dialog.GetSafeHwnd()->isVisible() && bare.isVisible(); });
+
+    const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    TracePointCosts(dialog, bare, console,
+                    {{"7 x 7 perfect maze", PerfectMaze(7, 7, 1), "1 1\n5 5\n", repeats * 3},
+                     {"31 x 31 perfect maze", PerfectMaze(31, 31, 1), "1 1\n29 29\n", repeats * 2},
+                     {"99 x 97 perfect maze", PerfectMaze(99, 97, 1), "1 1\n97 95\n", repeats},
+                     {"99 x 98 winding corridor", WindingCorridor(), "1 1\n97 96\n", repeats}});
+    StepToHighlight(dialog, bare, console);
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
+    std::filesystem::remove_all(folder);
+    return 0;
+}

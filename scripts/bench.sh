@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds in release mode and runs the benchmarks on a private Xvfb display.
+# Every figure is a ratio against a baseline measured in the same run, with
+# its minimum and maximum over the repeats; no figure passes or fails.
+#   bash scripts/bench.sh [repeats]     (default 3 runs of each large maze)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repeats=${1:-3}
+bash scripts/install-deps.sh test
+bash scripts/build.sh build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
+exec 3< <(Xvfb -displayfd 1 -nolisten tcp -screen 0 1280x1024x24 2>/dev/null)
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null' EXIT
+read -r -u 3 display
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+QT_QPA_PLATFORM=offscreen build-bench/bench/labyrinth-bench-paint
+build-bench/bench/labyrinth-bench-window "$repeats"
+build-bench/bench/labyrinth-bench-startup
