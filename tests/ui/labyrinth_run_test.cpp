@@ -206,7 +206,7 @@ private slots:
         QVERIFY(screenShowsTheState());
         slider->setValue(10);
         QTest::mouseClick(step, Qt::LeftButton);
-        QTRY_VERIFY(Button(dialog, IDC_START)->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(Button(dialog, IDC_START)->isEnabled(), 60000);
         QTRY_VERIFY(screenShowsTheState());
     }
 };

@@ -44,9 +44,12 @@ inline void ClickRow(const CLabyrinthDlg& dialog, int row) {
 // so that the window outlives it.
 inline void FinishRunInWindow(const CLabyrinthDlg& dialog) {
     qobject_cast<QSlider*>(dialog.GetDlgItem(IDC_SPEED))->setValue(10);
-    const bool ended = QTest::qWaitFor([&] {
-        if (Button(dialog, IDC_STEP)->isEnabled()) Button(dialog, IDC_STEP)->click();
-        return g_pWorker == nullptr;
-    });
+    // A minute: a run of a larger maze takes that long under the sanitizers.
+    const bool ended = QTest::qWaitFor(
+        [&] {
+            if (Button(dialog, IDC_STEP)->isEnabled()) Button(dialog, IDC_STEP)->click();
+            return g_pWorker == nullptr;
+        },
+        60000);
     if (!ended) qWarning("a run did not end");
 }
