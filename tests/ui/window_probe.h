@@ -8,8 +8,11 @@
 #include <QTreeWidget>
 
 #include <set>
+#include <string>
+#include <string_view>
 
 #include "res/resource.h"
+#include "test_support.h"
 #include "trace/run_control.h"
 #include "ui/labyrinth_dlg.h"
 
@@ -50,3 +53,14 @@ inline void FinishRunInWindow(const CLabyrinthDlg& dialog) {
     });
     if (!ended) qWarning("a run did not end");
 }
+
+// The window over a maze with the console input given; a run a failed check
+// leaves behind goes to its end before the window goes.
+struct MazeWindow {
+    MazeWindow(const std::string& maze, std::string_view input) : console(input) { folder.WriteMaze(maze); }
+    ~MazeWindow() { FinishRunInWindow(dialog); }
+
+    ScratchFolder folder;
+    ConsoleCapture console;
+    CLabyrinthDlg dialog;
+};
