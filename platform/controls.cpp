@@ -67,6 +67,17 @@ void CListCtrl::EnsureVisible(int item) {
         view->scrollToItem(row, QAbstractItemView::EnsureVisible);
 }
 
+int CListCtrl::GetTopIndex() const {
+    const QTreeWidget* view = ListView(*this);
+    return view ? view->indexAt(QPoint(0, 0)).row() : -1;
+}
+
+void CListCtrl::SetTopIndex(int item) {
+    QTreeWidget* view = ListView(*this);
+    if (QTreeWidgetItem* row = view ? view->topLevelItem(item) : nullptr)
+        view->scrollToItem(row, QAbstractItemView::PositionAtTop);
+}
+
 void CListCtrl::SetHighlightColor(const std::optional<Color>& color) {
     QTreeWidget* view = ListView(*this);
     if (!view) return;

@@ -32,6 +32,9 @@ public:
     void SetItemSelected(int item, bool selected);
     // Scrolls so that the whole item shows.
     void EnsureVisible(int item);
+    // The item in the first visible row, and scrolling it there.
+    int GetTopIndex() const;
+    void SetTopIndex(int item);
     // The selected item's background, with white text; none gives the list
     // back the colours it had before the first call.
     void SetHighlightColor(const std::optional<Color>& color);

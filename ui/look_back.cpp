@@ -66,6 +66,7 @@ int LookBack::PinnedRow() const { return IsLookingBack() ? m_shownRow : g_nSelec
 
 void LookBack::ShowPast(int index) {
     const ShownTracePoint& point = m_history.At(index);
+    if (!IsLookingBack()) m_liveTopIndex = m_c.listing.GetTopIndex();
     m_shown = index;
     m_shownRow = point.row;
     m_c.listing.SetHighlightColor(kPastColor);
@@ -87,7 +88,7 @@ void LookBack::ShowLive() {
     m_c.listing.SetHighlightColor(std::nullopt);
     const int row = g_nSelectedRow;
     m_c.listing.SetItemSelected(row, row >= 0);
-    if (row >= 0) m_c.listing.EnsureVisible(row);
+    m_c.listing.SetTopIndex(m_liveTopIndex);
     m_c.dialog.UpdateData(false);
     m_note.ShowWindow(false);
     if (!g_pWorker) m_c.step.EnableWindow(false);

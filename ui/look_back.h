@@ -64,5 +64,6 @@ private:
     RunHistory m_history;
     int m_shown = -1;  // the trace point shown, -1 when live
     int m_shownRow = -1;  // its listing row
+    int m_liveTopIndex = 0;  // where the live listing was scrolled to
     bool m_paused = false;  // the last trace point read speed 0
 };

@@ -4,6 +4,7 @@
 // size of a long run's history.
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 
@@ -44,6 +45,8 @@ Shown ShownNow(const CLabyrinthDlg& dialog) {
              FieldText(dialog, IDC_EDIT_ZIEL_Z), FieldText(dialog, IDC_EDIT_ZIEL_S)},
             dialog.GetSafeHwnd()->grab().toImage().copy(area)};
 }
+
+int ListingScroll(const CLabyrinthDlg& dialog) { return Listing(dialog)->verticalScrollBar()->value(); }
 
 QSlider* Speed(const CLabyrinthDlg& dialog) { return qobject_cast<QSlider*>(dialog.GetDlgItem(IDC_SPEED)); }
 
@@ -122,6 +125,7 @@ private slots:
         QVERIFY(live.size() > 50);
         QCOMPARE(dialog.History().Count(), live.size());
         const Shown idle = ShownNow(dialog);
+        const int idleScroll = ListingScroll(dialog);
         QVERIFY(!ShowsThePast(dialog));
 
         for (std::size_t i = live.size(); i-- > 0;) {
@@ -141,6 +145,7 @@ private slots:
         QVERIFY(Button(dialog, IDC_STEP)->isEnabled());
         Forward(dialog);
         QVERIFY(ShownNow(dialog) == idle);
+        QCOMPARE(ListingScroll(dialog), idleScroll);
         QVERIFY(!ShowsThePast(dialog));
         QVERIFY(!Button(dialog, IDC_STEP)->isEnabled());
         QVERIFY(Button(dialog, IDC_START)->isEnabled());
@@ -221,9 +226,10 @@ private slots:
         CLabyrinthDlg& dialog = maze.dialog;
         QVERIFY(RunWaitsAt(dialog, 10));
         const Shown tenth = ShownNow(dialog);
+        const int liveScroll = ListingScroll(dialog);
         const QColor liveHighlight = Listing(dialog)->palette().color(QPalette::Highlight);
-        for (int i = 0; i < 3; ++i) Back(dialog);
-        QCOMPARE(Note(dialog)->text(), QString("Rückblick: Schritt 7 von 10"));
+        for (int i = 0; i < 9; ++i) Back(dialog);
+        QCOMPARE(Note(dialog)->text(), QString("Rückblick: Schritt 1 von 10"));
         QVERIFY(!Note(dialog)->geometry().intersects(dialog.GetDlgItem(IDC_MAZE_FRAME)->geometry()));
         QVERIFY(Listing(dialog)->palette().color(QPalette::Highlight) != liveHighlight);
         Speed(dialog)->setValue(10);
@@ -231,10 +237,11 @@ private slots:
         QVERIFY(!Button(dialog, IDC_START)->isEnabled());
         Speed(dialog)->setValue(0);
 
-        for (int i = 0; i < 3; ++i) Forward(dialog);
+        for (int i = 0; i < 9; ++i) Forward(dialog);
         QVERIFY(StaysAt(dialog, 10));
         QVERIFY(!ShowsThePast(dialog));
         QVERIFY(ShownNow(dialog) == tenth);
+        QCOMPARE(ListingScroll(dialog), liveScroll);
         QCOMPARE(Listing(dialog)->palette().color(QPalette::Highlight), liveHighlight);
         Forward(dialog);
         QVERIFY(WaitForPauseOrEnd(dialog, 11));
