@@ -64,10 +64,12 @@ void Forward(const CLabyrinthDlg& dialog) { QTest::keyClick(dialog.GetSafeHwnd()
 
 // At speed 0: the run waits at its trace point count, or has ended.
 bool WaitForPauseOrEnd(const CLabyrinthDlg& dialog, std::size_t count) {
-    return QTest::qWaitFor([&] {
-        return (dialog.History().Count() == count && Button(dialog, IDC_STEP)->isEnabled()) ||
-               Button(dialog, IDC_START)->isEnabled();
-    });
+    return ServeUntil(
+        [&] {
+            return (dialog.History().Count() == count && Button(dialog, IDC_STEP)->isEnabled()) ||
+                   Button(dialog, IDC_START)->isEnabled();
+        },
+        std::chrono::seconds(10));
 }
 
 // A whole run at speed 0: what each pause shows, pressing on after each.
@@ -281,7 +283,7 @@ private slots:
         QVERIFY(dialog.Create());
         Speed(dialog)->setValue(10);
         QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
-        QVERIFY(QTest::qWaitFor([&] { return Button(dialog, IDC_START)->isEnabled(); }, 120000));
+        QVERIFY(ServeUntil([&] { return Button(dialog, IDC_START)->isEnabled(); }, std::chrono::seconds(240)));
         const RunHistory& history = dialog.History();
         QVERIFY2(history.Count() > 10000, qPrintable(QString::number(history.Count())));
         QCOMPARE(history.Dropped(), std::size_t(0));

@@ -88,25 +88,6 @@ void StartEveryPoolThread() {
     allStarted->wait();
 }
 
-// Serves the window without pause until the condition holds. QTest's waits
-// sleep between rounds of events, which would hold up every window operation
-// of a run at full speed.
-bool ServeUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
-    QEventLoop loop;
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (condition()) loop.quit();
-    });
-    check.start(1);
-    // A timer of its own: a single-shot one would outlive the loop.
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    deadline.start(timeout);
-    loop.exec();
-    return condition();
-}
-
 // Joins on a thread of its own, so that a run that never ends fails the
 // check instead of hanging the test.
 bool AllRunsJoin() {

@@ -1,12 +1,16 @@
 #pragma once
 // Reading and clicking the main window's controls from a widget test.
 
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
+#include <chrono>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -41,6 +45,25 @@ inline void ClickRow(const CLabyrinthDlg& dialog, int row) {
     const QRect rect = listing->visualItemRect(listing->topLevelItem(row));
     QVERIFY(listing->viewport()->rect().contains(rect.topLeft()));
     QTest::mouseClick(listing->viewport(), Qt::LeftButton, {}, QPoint(20, rect.center().y()));
+}
+
+// Serves the window without pause until the condition holds. QTest's waits
+// sleep between rounds of events, which would hold up every window operation
+// of a run at full speed.
+inline bool ServeUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (condition()) loop.quit();
+    });
+    check.start(1);
+    // A timer of its own: a single-shot one would outlive the loop.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    deadline.start(timeout);
+    loop.exec();
+    return condition();
 }
 
 // Lets a run that a failed check left behind go to its end at full speed,
