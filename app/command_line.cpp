@@ -20,6 +20,13 @@ The program reads the maze from laby.txt in the folder it runs in.
                maze on the first start; the desktop's menu entry uses this
   --help       print this help and exit
   --version    print the version and exit
+
+Keys in the window:
+  F5                        Start
+  F10, Page Down, Right     Step; forward again while looking back
+  Shift+F10, Page Up, Left  back through the run, as the window showed it
+On the speed slider and the listing, Page Up, Page Down, Right and Left
+keep their usual meaning.
 )";
 
 CommandLine Asking(CommandLine::Action action, std::string error = {}) {

@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
+#include <QPalette>
 #include <QSlider>
 #include <QTreeWidget>
 
@@ -12,6 +14,9 @@ namespace {
 QTreeWidget* ListView(const CWnd& control) { return static_cast<QTreeWidget*>(control.GetSafeHwnd()); }
 
 QSlider* Slider(const CWnd& control) { return static_cast<QSlider*>(control.GetSafeHwnd()); }
+
+// Where a list keeps its own colours while another highlight is set.
+constexpr char kOwnPalette[] = "labyrinthOwnPalette";
 
 }  // namespace
 
@@ -60,6 +65,53 @@ void CListCtrl::EnsureVisible(int item) {
     QTreeWidget* view = ListView(*this);
     if (QTreeWidgetItem* row = view ? view->topLevelItem(item) : nullptr)
         view->scrollToItem(row, QAbstractItemView::EnsureVisible);
+}
+
+int CListCtrl::GetTopIndex() const {
+    const QTreeWidget* view = ListView(*this);
+    return view ? view->indexAt(QPoint(0, 0)).row() : -1;
+}
+
+void CListCtrl::SetTopIndex(int item) {
+    QTreeWidget* view = ListView(*this);
+    if (QTreeWidgetItem* row = view ? view->topLevelItem(item) : nullptr)
+        view->scrollToItem(row, QAbstractItemView::PositionAtTop);
+}
+
+void CListCtrl::SetHighlightColor(const std::optional<Color>& color) {
+    QTreeWidget* view = ListView(*this);
+    if (!view) return;
+    const QVariant own = view->property(kOwnPalette);
+    if (!color) {
+        if (own.isValid()) view->setPalette(own.value<QPalette>());
+        view->setProperty(kOwnPalette, QVariant());
+        return;
+    }
+    if (!own.isValid()) view->setProperty(kOwnPalette, view->palette());
+    QPalette palette = view->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, ToQColor(*color));
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    view->setPalette(palette);
+}
+
+void CStatic::Create(const std::string& text, CWnd& parent) {
+    auto* label = new QLabel(QString::fromStdString(text), parent.GetSafeHwnd());
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setFocusPolicy(Qt::NoFocus);
+    label->hide();
+    Attach(label);
+}
+
+void CStatic::SetTextColor(Color color) {
+    QWidget* label = GetSafeHwnd();
+    if (!label) return;
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(color));
+    label->setPalette(palette);
 }
 
 // A click in the groove moves a page, a fifth of the range.

@@ -1,11 +1,22 @@
 #pragma once
 // The control objects a dialog binds to its controls.
 
+#include <optional>
+#include <string>
+
+#include "platform/device_context.h"
 #include "platform/window.h"
 
 class CButton : public CWnd {};
 class CEdit : public CWnd {};
-class CStatic : public CWnd {};
+
+class CStatic : public CWnd {
+public:
+    // A text of the window's own, not of its template: left-aligned, wrapped
+    // at word breaks, hidden until shown, never taking the focus.
+    void Create(const std::string& text, CWnd& parent);
+    void SetTextColor(Color color);
+};
 
 // Extended list-view style.
 inline constexpr unsigned LVS_EX_FULLROWSELECT = 1u << 0;
@@ -21,6 +32,12 @@ public:
     void SetItemSelected(int item, bool selected);
     // Scrolls so that the whole item shows.
     void EnsureVisible(int item);
+    // The item in the first visible row, and scrolling it there.
+    int GetTopIndex() const;
+    void SetTopIndex(int item);
+    // The selected item's background, with white text; none gives the list
+    // back the colours it had before the first call.
+    void SetHighlightColor(const std::optional<Color>& color);
 };
 
 class CSliderCtrl : public CWnd {

@@ -10,12 +10,11 @@ namespace {
 constexpr CBrush kStockBlack{{0, 0, 0}};
 constexpr CBrush kStockWhite{{255, 255, 255}};
 
-QColor ToQColor(const CBrush& brush) {
-    const Color color = brush.GetColor();
-    return {color.r, color.g, color.b};
-}
+QColor ToQColor(const CBrush& brush) { return ToQColor(brush.GetColor()); }
 
 }  // namespace
+
+QColor ToQColor(Color color) { return {color.r, color.g, color.b}; }
 
 const CBrush& CBrush::Black() { return kStockBlack; }
 

@@ -9,6 +9,7 @@
 
 #include "trace/trace_window.h"
 
+class QColor;
 class QPainter;
 
 struct Point {
@@ -21,6 +22,9 @@ struct Color {
     unsigned char g;
     unsigned char b;
 };
+
+// For the platform's own widgets.
+QColor ToQColor(Color color);
 
 // A solid brush. Device contexts hold brushes by address, so brushes are
 // not copied.

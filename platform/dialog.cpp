@@ -186,4 +186,6 @@ void CDialog::OnOK() {
 
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
+bool CDialog::PreTranslateMessage(const KeyMessage&) { return false; }
+
 bool CDialog::RunOnInterfaceThread(const std::function<void()>& function) { return m_interfaceCall.Run(function); }

@@ -27,6 +27,23 @@ struct MinMaxInfo {
     int minTrackHeight = 0;
 };
 
+// Virtual-key codes of the keys a dialog may take for itself.
+inline constexpr int VK_PRIOR = 0x21;  // Page Up
+inline constexpr int VK_NEXT = 0x22;  // Page Down
+inline constexpr int VK_LEFT = 0x25;
+inline constexpr int VK_RIGHT = 0x27;
+inline constexpr int VK_F5 = 0x74;
+inline constexpr int VK_F10 = 0x79;
+
+// A key pressed in the dialog, before the control with the focus sees it.
+struct KeyMessage {
+    int key = 0;  // one of the codes above
+    bool shift = false;
+    bool control = false;
+    bool alt = false;
+    int focusId = 0;  // the control with the focus, 0 for none
+};
+
 class CDataExchange {
 public:
     CDataExchange(CDialog& dialog, bool saveAndValidate)
@@ -89,6 +106,9 @@ protected:
     virtual void OnListItemChanged(int id, int item);
     virtual void OnOK();
     virtual void OnCancel();
+    // True if the dialog took the key; then the control never sees it.
+    // Base: false.
+    virtual bool PreTranslateMessage(const KeyMessage& message);
 
     // For the worker: see InterfaceCall.
     bool RunOnInterfaceThread(const std::function<void()>& function);

@@ -52,6 +52,26 @@ QFont TemplateFont(const DialogTemplate& dialogTemplate) {
 
 bool IsPlainKey(const QKeyEvent* event) { return !(event->modifiers() & ~Qt::KeypadModifier); }
 
+// The toolkit's key as a virtual-key code, 0 for the keys a dialog never takes.
+int VirtualKey(int key) {
+    switch (key) {
+    case Qt::Key_PageUp:
+        return VK_PRIOR;
+    case Qt::Key_PageDown:
+        return VK_NEXT;
+    case Qt::Key_Left:
+        return VK_LEFT;
+    case Qt::Key_Right:
+        return VK_RIGHT;
+    case Qt::Key_F5:
+        return VK_F5;
+    case Qt::Key_F10:
+        return VK_F10;
+    default:
+        return 0;
+    }
+}
+
 }  // namespace
 
 DialogWidget::DialogWidget(CDialog& owner, const DialogTemplate& dialogTemplate, QWidget* parent)
@@ -157,9 +177,20 @@ void DialogWidget::changeEvent(QEvent* event) {
         m_owner->OnSize(SizeType(), width(), height());
 }
 
+// Every control's keys pass here first, so the dialog may take them
+// whichever control has the focus.
+bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        PreTranslate(static_cast<QKeyEvent*>(event), static_cast<QWidget*>(watched)))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
 void DialogWidget::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
-    if (IsPlainKey(event) && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    if (PreTranslate(event, focusWidget())) {
+        return;
+    } else if (IsPlainKey(event) && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
         Command(DefaultCommand());
     } else if (IsPlainKey(event) && key == Qt::Key_Escape) {
         Command(IDCANCEL);
@@ -189,6 +220,7 @@ void DialogWidget::CreateControls() {
         widget->lower();  // earlier controls lie on top, later ones below
         m_controls.emplace_back(control.id, widget);
         ConnectNotifications(control.id, widget);
+        widget->installEventFilter(this);
     }
 }
 
@@ -263,6 +295,18 @@ int DialogWidget::DefaultCommand() const {
     for (const ControlTemplate& control : m_template.controls)
         if (control.styles & style::kDefaultButton) return control.id;
     return IDOK;
+}
+
+bool DialogWidget::PreTranslate(const QKeyEvent* event, const QWidget* focus) {
+    const int key = VirtualKey(event->key());
+    if (!m_owner || key == 0) return false;
+    KeyMessage message{.key = key,
+                       .shift = bool(event->modifiers() & Qt::ShiftModifier),
+                       .control = bool(event->modifiers() & Qt::ControlModifier),
+                       .alt = bool(event->modifiers() & Qt::AltModifier)};
+    for (const auto& [id, widget] : m_controls)
+        if (focus && (widget == focus || widget->isAncestorOf(focus))) message.focusId = id;
+    return m_owner->PreTranslateMessage(message);
 }
 
 void DialogWidget::Command(int id) {

@@ -36,6 +36,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -54,6 +55,8 @@ private:
     bool IsBackground(const QPoint& position) const;
     unsigned SizeType() const;
     int DefaultCommand() const;
+    // The owner's first look at a key pressed with focus on that widget.
+    bool PreTranslate(const QKeyEvent* event, const QWidget* focus);
     void Command(int id);
 
     CDialog* m_owner;

@@ -70,3 +70,13 @@ std::string CWnd::GetWindowText() const {
 void CWnd::SetFont(const CFont& font) {
     if (m_widget) m_widget->setFont(font.ToQFont());
 }
+
+void CWnd::ShowWindow(bool show) {
+    if (m_widget) m_widget->setVisible(show);
+}
+
+bool CWnd::IsWindowVisible() const { return m_widget && m_widget->isVisible(); }
+
+void CWnd::SetToolTip(const std::string& text) {
+    if (m_widget) m_widget->setToolTip(QString::fromStdString(text));
+}

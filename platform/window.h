@@ -35,6 +35,10 @@ public:
     void SetWindowText(const std::string& text);
     std::string GetWindowText() const;
     void SetFont(const CFont& font);
+    void ShowWindow(bool show);
+    bool IsWindowVisible() const;
+    // Shown when the pointer rests on the control; empty for none.
+    void SetToolTip(const std::string& text);
 
 private:
     QPointer<QWidget> m_widget;

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Makes docs/screenshot.png: the sample maze, some way into the search.
+# Makes docs/screenshot.png: the sample maze, some way into the search; and
+# docs/look-back.png: the same run, twelve trace points back.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
 bash scripts/build.sh build -DBUILD_TESTING=ON
 cd samples
-echo "1 1 11 23" | QT_QPA_PLATFORM=offscreen ../build/tools/labyrinth-screenshot 130 ../docs/screenshot.png > /dev/null
+echo "1 1 11 23" | QT_QPA_PLATFORM=offscreen ../build/tools/labyrinth-screenshot 130 ../docs/screenshot.png \
+    12 ../docs/look-back.png > /dev/null

@@ -1,7 +1,9 @@
-// Takes the README's picture of a run in progress: starts a run in the
+// Takes the README's pictures of a run in progress: starts a run in the
 // current directory, presses Step the given number of times and saves the
-// window as a PNG. The console dialogue comes from standard input.
-//   labyrinth-screenshot <steps> <out.png>
+// window as a PNG; given a number of steps back, goes back through the run
+// by key as often and saves that too. The console dialogue comes from
+// standard input.
+//   labyrinth-screenshot <steps> <out.png> [<back> <look-back.png>]
 
 #include <QApplication>
 #include <QPushButton>
@@ -25,8 +27,8 @@ bool WaitForStep(QPushButton* step) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <steps> <out.png>\n", argv[0]);
+    if (argc != 3 && argc != 5) {
+        std::fprintf(stderr, "usage: %s <steps> <out.png> [<back> <look-back.png>]\n", argv[0]);
         return 2;
     }
     std::setvbuf(stdin, nullptr, _IONBF, 0);
@@ -41,7 +43,14 @@ int main(int argc, char* argv[]) {
         QTest::mouseClick(step, Qt::LeftButton);
     }
     if (!WaitForStep(step)) return 1;
-    const bool saved = dialog.GetDlgItem(IDC_START)->window()->grab().save(argv[2]);
+    QWidget* window = dialog.GetDlgItem(IDC_START)->window();
+    bool saved = window->grab().save(argv[2]);
+    if (argc == 5) {
+        for (int i = std::atoi(argv[3]); i > 0; --i) QTest::keyClick(window, Qt::Key_F10, Qt::ShiftModifier);
+        saved = window->grab().save(argv[4]) && saved;
+        // Back to the live trace point, from where the run goes on.
+        for (int i = std::atoi(argv[3]); i > 0; --i) QTest::keyClick(window, Qt::Key_F10);
+    }
     // Let the run go to its end so that the window outlives it.
     qobject_cast<QSlider*>(dialog.GetDlgItem(IDC_SPEED))->setValue(10);
     step->click();

@@ -9,6 +9,7 @@
 #include "trace/source_listing.h"
 #include "trace/trace.h"
 #include "ui/about_dlg.h"
+#include "ui/window_keys.h"
 #include "ui/window_layout.h"
 
 namespace {
@@ -34,7 +35,12 @@ CLabyrinthDlg::~CLabyrinthDlg() {
 void CLabyrinthDlg::RunOperations(const std::function<void()>& operations) {
     // Inside, each operation finds itself on the interface thread and runs at
     // once. A closed window runs nothing; then they run here, doing nothing.
-    if (!RunOnInterfaceThread(operations)) operations();
+    const bool ran = RunOnInterfaceThread([&] {
+        ++m_operationDepth;
+        operations();
+        --m_operationDepth;
+    });
+    if (!ran) operations();
 }
 
 void CLabyrinthDlg::SetItemSelected(int item, bool selected) {
@@ -75,13 +81,20 @@ void CLabyrinthDlg::EnableStart(bool enable) {
     RunOnInterfaceThread([&] { m_start.EnableWindow(enable); });
 }
 
+// A trace point enables Step once all it shows is shown: the moment to keep it.
 void CLabyrinthDlg::EnableStep(bool enable) {
-    RunOnInterfaceThread([&] { m_step.EnableWindow(enable); });
+    RunOnInterfaceThread([&] {
+        m_step.EnableWindow(enable);
+        if (enable && m_operationDepth > 0) m_lookBack.RecordTracePoint(g_nSelectedRow, m_shownMaze);
+    });
 }
 
 int CLabyrinthDlg::GetSpeed() {
     int speed = 0;
-    RunOnInterfaceThread([&] { speed = m_speed.GetPos(); });
+    RunOnInterfaceThread([&] {
+        speed = m_speed.GetPos();
+        if (m_operationDepth > 0) m_lookBack.NoteSpeed(speed);
+    });
     return speed;
 }
 
@@ -116,6 +129,9 @@ bool CLabyrinthDlg::OnInitDialog() {
     g_nSelectedRow = -1;
     m_sourceList.SetFont(g_listFont);
     m_step.EnableWindow(false);
+    m_start.SetToolTip(kStartKeysHint);
+    m_step.SetToolTip(kStepKeysHint);
+    m_lookBack.Create();
     m_sourceList.SetExtendedStyle(LVS_EX_FULLROWSELECT);
     m_sourceList.InsertColumn(0, "", 800);
     FillListing();
@@ -138,7 +154,8 @@ void CLabyrinthDlg::FillListing() {
 
 void CLabyrinthDlg::OnPaint(CDC& dc) {
     if (!IsIconic()) {
-        PaintMaze(dc, m_shownMaze, MazeArea(*this));
+        const MazeState* past = m_lookBack.ShownMaze();
+        PaintMaze(dc, past ? *past : m_shownMaze, MazeArea(*this));
         return;
     }
     // The background is erased already.
@@ -153,6 +170,7 @@ void CLabyrinthDlg::OnSize(unsigned, int cx, int cy) {
                                   m_watchFrame, m_editZielS, m_editZielZ,  m_labelZielS, m_labelZielZ,
                                   m_editStartS, m_editStartZ, m_labelStartS, m_labelStartZ};
     LayoutWindow(*this, controls, cx, cy);
+    m_lookBack.Place();
 }
 
 void CLabyrinthDlg::OnSysCommand(unsigned id) {
@@ -170,17 +188,38 @@ void CLabyrinthDlg::OnGetMinMaxInfo(MinMaxInfo* info) {
 }
 
 void CLabyrinthDlg::OnCommand(int id) {
-    if (id == IDC_START)
+    if (id == IDC_START) {
+        m_lookBack.Drop();
         ::OnStart();
-    else if (id == IDC_STEP)
-        ::OnStep();
-    else
+    } else if (id == IDC_STEP) {
+        if (!m_lookBack.Forward()) ::OnStep();
+    } else {
         CDialog::OnCommand(id);
+    }
 }
 
-// Selection pinning: while a row is traced, a click elsewhere gives the
-// highlight straight back to it; when none is, the user selects freely.
+// Selection pinning: while a row is traced or looked back at, a click
+// elsewhere gives the highlight straight back to it; when none is, the user
+// selects freely.
 void CLabyrinthDlg::OnListItemChanged(int id, int item) {
-    const int traced = g_nSelectedRow;
+    const int traced = m_lookBack.PinnedRow();
     if (id == IDC_SOURCE_LIST && traced != -1 && item != traced) m_sourceList.SetItemSelected(traced, true);
+}
+
+bool CLabyrinthDlg::PreTranslateMessage(const KeyMessage& message) {
+    switch (WindowKeyAction(message)) {
+    case KeyAction::Start:
+        if (!m_start.IsWindowEnabled()) return false;
+        OnCommand(IDC_START);
+        return true;
+    case KeyAction::Step:
+        if (!m_step.IsWindowEnabled()) return false;
+        OnCommand(IDC_STEP);
+        return true;
+    case KeyAction::Back:
+        return m_lookBack.Back();
+    case KeyAction::None:
+        break;
+    }
+    return false;
 }

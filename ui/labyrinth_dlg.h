@@ -8,6 +8,7 @@
 #include "platform/font.h"
 #include "platform/icon.h"
 #include "trace/trace_window.h"
+#include "ui/look_back.h"
 #include "ui/maze_view.h"
 
 // The listing's font, for the whole run of the program.
@@ -31,6 +32,9 @@ public:
     void EnableStep(bool enable) override;
     int GetSpeed() override;
 
+    // What the window has shown at the trace points of the current or last run.
+    const RunHistory& History() const { return m_lookBack.History(); }
+
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
@@ -40,6 +44,7 @@ protected:
     void OnGetMinMaxInfo(MinMaxInfo* info) override;
     void OnCommand(int id) override;
     void OnListItemChanged(int id, int item) override;
+    bool PreTranslateMessage(const KeyMessage& message) override;
 
 private:
     void AppendAboutEntry();
@@ -64,4 +69,8 @@ private:
     // asked for, so that any other paint shows that, whatever the worker
     // has changed since.
     MazeState m_shownMaze;
+    // How deep the interface thread is in a trace point's operations.
+    int m_operationDepth = 0;
+    LookBack m_lookBack{{*this, *this, m_sourceList, m_editStartZ, m_editStartS, m_editZielZ, m_editZielS, m_step,
+                         m_watchFrame}};
 };

@@ -98,13 +98,14 @@ TEST_P(AnsweringWithoutAWindow, PrintsAndExits) {
 INSTANTIATE_TEST_SUITE_P(CommandLine, AnsweringWithoutAWindow, testing::ValuesIn(kAnswers),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Help, NamesEveryOption) {
+TEST(Help, NamesEveryOptionAndTheWindowsKeys) {
     ScratchFolder folder;
     const ScopedVariable noX("DISPLAY", std::nullopt);
     ProgramUnderTest program(ProgramUnderTest::Start::FromTerminal, folder.Path(), {"--help"});
     ASSERT_EQ(program.WaitForExit(), 0);
     const std::string help = program.Output();
-    for (const char* option : {"FOLDER", "--from-menu", "--help", "--version"})
+    for (const char* option : {"FOLDER", "--from-menu", "--help", "--version", "F5", "F10, Page Down, Right",
+                               "Shift+F10, Page Up, Left"})
         EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option << " in\n" << help;
 }
 

@@ -39,17 +39,6 @@ QImage Picture(const CLabyrinthDlg& dialog) {
     return dialog.GetDlgItem(IDC_MAZE_FRAME)->parentWidget()->grab().toImage();
 }
 
-// The window over a maze with the console input given; a run a failed check
-// leaves behind goes to its end before the window goes.
-struct MazeWindow {
-    MazeWindow(const std::string& maze, std::string_view input) : console(input) { folder.WriteMaze(maze); }
-    ~MazeWindow() { FinishRunInWindow(dialog); }
-
-    ScratchFolder folder;
-    ConsoleCapture console;
-    CLabyrinthDlg dialog;
-};
-
 // The corridor, the console reading "1 1 1 3".
 struct CorridorWindow : MazeWindow {
     CorridorWindow() : MazeWindow(kCorridor, "1 1 1 3\n") {}

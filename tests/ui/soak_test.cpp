@@ -38,8 +38,10 @@ std::string SampleMaze() {
 }
 constexpr char kCoordinates[] = "1 1 11 23\n";
 
-// The first runs fill the toolkit's caches; the rest must not grow.
-constexpr int kWarmUpRuns = 3;
+// The first runs fill the toolkit's caches, and let the allocator settle
+// with the run history's blocks, dropped and made anew at every Start; the
+// rest must not grow.
+constexpr int kWarmUpRuns = 10;
 constexpr int kMeasuredRuns = 40;
 
 // Resident memory may grow by this much over the measured runs. A run that
@@ -86,25 +88,6 @@ void StartEveryPoolThread() {
     auto allStarted = std::make_shared<std::latch>(pool->maxThreadCount());
     for (int i = 0; i < pool->maxThreadCount(); ++i) pool->start([allStarted] { allStarted->arrive_and_wait(); });
     allStarted->wait();
-}
-
-// Serves the window without pause until the condition holds. QTest's waits
-// sleep between rounds of events, which would hold up every window operation
-// of a run at full speed.
-bool ServeUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
-    QEventLoop loop;
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (condition()) loop.quit();
-    });
-    check.start(1);
-    // A timer of its own: a single-shot one would outlive the loop.
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    deadline.start(timeout);
-    loop.exec();
-    return condition();
 }
 
 // Joins on a thread of its own, so that a run that never ends fails the

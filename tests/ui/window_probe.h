@@ -1,15 +1,22 @@
 #pragma once
 // Reading and clicking the main window's controls from a widget test.
 
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
+#include <chrono>
+#include <functional>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include "res/resource.h"
+#include "test_support.h"
 #include "trace/run_control.h"
 #include "ui/labyrinth_dlg.h"
 
@@ -40,6 +47,25 @@ inline void ClickRow(const CLabyrinthDlg& dialog, int row) {
     QTest::mouseClick(listing->viewport(), Qt::LeftButton, {}, QPoint(20, rect.center().y()));
 }
 
+// Serves the window without pause until the condition holds. QTest's waits
+// sleep between rounds of events, which would hold up every window operation
+// of a run at full speed.
+inline bool ServeUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (condition()) loop.quit();
+    });
+    check.start(1);
+    // A timer of its own: a single-shot one would outlive the loop.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    deadline.start(timeout);
+    loop.exec();
+    return condition();
+}
+
 // Lets a run that a failed check left behind go to its end at full speed,
 // so that the window outlives it.
 inline void FinishRunInWindow(const CLabyrinthDlg& dialog) {
@@ -53,3 +79,14 @@ inline void FinishRunInWindow(const CLabyrinthDlg& dialog) {
         60000);
     if (!ended) qWarning("a run did not end");
 }
+
+// The window over a maze with the console input given; a run a failed check
+// leaves behind goes to its end before the window goes.
+struct MazeWindow {
+    MazeWindow(const std::string& maze, std::string_view input) : console(input) { folder.WriteMaze(maze); }
+    ~MazeWindow() { FinishRunInWindow(dialog); }
+
+    ScratchFolder folder;
+    ConsoleCapture console;
+    CLabyrinthDlg dialog;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// The keys of the main window for a teacher at a projector: F5 starts, F10
+// steps, Shift+F10 goes back; a presenter remote's Page Down and Page Up (or
+// Right and Left) step and go back too, except on the slider and the
+// listing, which keep them.
+
+#include "platform/dialog.h"
+
+enum class KeyAction { None, Start, Step, Back };
+
+KeyAction WindowKeyAction(const KeyMessage& message);
+
+// The tooltips of Start and Step.
+inline constexpr char kStartKeysHint[] = "Start a run (F5)";
+inline constexpr char kStepKeysHint[] =
+    "Next step (F10, Page Down or Right)\nBack through the run: Shift+F10, Page Up or Left";
