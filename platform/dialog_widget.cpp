@@ -5,11 +5,14 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QToolTip>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
@@ -50,6 +53,12 @@ QFont TemplateFont(const DialogTemplate& dialogTemplate) {
 
 bool IsPlainKey(const QKeyEvent* event) { return !(event->modifiers() & ~Qt::KeypadModifier); }
 
+unsigned MouseKeys(Qt::KeyboardModifiers modifiers) { return (modifiers & Qt::ControlModifier) ? MK_CONTROL : 0; }
+
+Point ToPoint(const QPoint& point) { return {point.x(), point.y()}; }
+
+QRect ToQRect(const Rect& rect) { return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top); }
+
 }  // namespace
 
 DialogWidget::DialogWidget(CDialog& owner, const DialogTemplate& dialogTemplate, QWidget* parent)
@@ -59,6 +68,7 @@ DialogWidget::DialogWidget(CDialog& owner, const DialogTemplate& dialogTemplate,
     resize(DialogUnitsToPixelsX(dialogTemplate.cx), DialogUnitsToPixelsY(dialogTemplate.cy));
     if (!(dialogTemplate.styles & style::kSizingBorder)) setFixedSize(size());
     CreateControls();
+    WatchWheels();
     if (dialogTemplate.styles & style::kSystemMenu) CreateSystemMenu();
 }
 
@@ -84,6 +94,11 @@ void DialogWidget::ApplyTrackingLimits() {
                    std::max(info.minTrackHeight - frame.height(), 0));
 }
 
+void DialogWidget::AddAccelerator(const QKeySequence& keys, int id) {
+    auto* accelerator = new QShortcut(keys, this);
+    connect(accelerator, &QShortcut::activated, this, [this, id] { Command(id); });
+}
+
 void DialogWidget::Invalidate(const QRegion& region) {
     m_invalid += region;
     update(region);
@@ -92,6 +107,45 @@ void DialogWidget::Invalidate(const QRegion& region) {
 void DialogWidget::PaintInvalid() {
     // Painting now takes everything pending with it, not only this region.
     if (!m_invalid.isEmpty()) repaint(m_invalid);
+}
+
+bool DialogWidget::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QDialog::event(event);
+    ShowToolTip(static_cast<const QHelpEvent*>(event));
+    return true;
+}
+
+// Every part of every control, the listing's scrolled area and scroll bars
+// included, shows the wheel to the dialog first.
+void DialogWidget::WatchWheels() {
+    for (QWidget* part : findChildren<QWidget*>()) part->installEventFilter(this);
+}
+
+bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel && Wheel(static_cast<const QWheelEvent*>(event))) return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void DialogWidget::wheelEvent(QWheelEvent* event) {
+    if (!Wheel(event)) QDialog::wheelEvent(event);
+}
+
+bool DialogWidget::Wheel(const QWheelEvent* event) {
+    return m_owner && m_owner->OnMouseWheel(MouseKeys(event->modifiers()), event->angleDelta().y());
+}
+
+void DialogWidget::mousePressEvent(QMouseEvent* event) {
+    if (m_owner && event->button() == Qt::LeftButton)
+        m_owner->OnLButtonDown(MouseKeys(event->modifiers()), ToPoint(event->position().toPoint()));
+    QDialog::mousePressEvent(event);
+}
+
+void DialogWidget::ShowToolTip(const QHelpEvent* event) {
+    ToolInfo info;
+    if (m_owner && m_owner->OnToolHitTest(ToPoint(event->pos()), info) && !info.text.empty())
+        QToolTip::showText(event->globalPos(), QString::fromStdString(info.text), this, ToQRect(info.rect));
+    else
+        QToolTip::hideText();
 }
 
 void DialogWidget::paintEvent(QPaintEvent* event) {

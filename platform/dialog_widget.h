@@ -4,7 +4,11 @@
 
 #include <QDialog>
 #include <QItemSelection>
+#include <QKeySequence>
 #include <QRegion>
+
+class QHelpEvent;
+class QWheelEvent;
 
 #include <memory>
 #include <utility>
@@ -27,10 +31,16 @@ public:
     CMenu* SystemMenu() const { return m_systemMenu.get(); }
     void ApplyTrackingLimits();
 
+    void AddAccelerator(const QKeySequence& keys, int id);
+
     void Invalidate(const QRegion& region);
     void PaintInvalid();
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -42,6 +52,9 @@ private:
     void CreateControls();
     void ConnectNotifications(int id, QWidget* control);
     void NotifyItemsChanged(int id, const QItemSelection& items);
+    void WatchWheels();
+    bool Wheel(const QWheelEvent* event);
+    void ShowToolTip(const QHelpEvent* event);
     void CreateSystemMenu();
     void CreateSystemMenuKeys();
     void ShowSystemMenu(const QPoint& globalPosition);

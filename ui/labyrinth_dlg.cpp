@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/console_window.h"
 #include "platform/device_context.h"
 #include "res/resource.h"
 #include "res/string_table.h"
@@ -9,6 +10,7 @@
 #include "trace/source_listing.h"
 #include "trace/trace.h"
 #include "ui/about_dlg.h"
+#include "ui/cell_pick.h"
 #include "ui/window_layout.h"
 
 const CFont g_listFont(FontRequest{.height = -12, .weight = FW_NORMAL, .fixedPitch = true, .face = "Courier"});
@@ -108,6 +110,7 @@ bool CLabyrinthDlg::OnInitDialog() {
     m_sourceList.SetExtendedStyle(LVS_EX_FULLROWSELECT);
     m_sourceList.InsertColumn(0, "", 800);
     FillListing();
+    m_listingZoom.Attach(*this, m_sourceList);
     m_speed.SetRange(0, 10);
     MoveWindow(10, 10, 700, 500);  // its size event lays the window out
     return true;
@@ -163,7 +166,7 @@ void CLabyrinthDlg::OnCommand(int id) {
         ::OnStart();
     else if (id == IDC_STEP)
         ::OnStep();
-    else
+    else if (!m_listingZoom.OnCommand(id))
         CDialog::OnCommand(id);
 }
 
@@ -172,4 +175,27 @@ void CLabyrinthDlg::OnCommand(int id) {
 void CLabyrinthDlg::OnListItemChanged(int id, int item) {
     const int traced = g_nSelectedRow;
     if (id == IDC_SOURCE_LIST && traced != -1 && item != traced) m_sourceList.SetItemSelected(traced, true);
+}
+
+// The maze picture names the cell under the pointer, and a click on one
+// types it for the run that asks for a start or goal.
+
+void CLabyrinthDlg::OnLButtonDown(unsigned, Point point) {
+    const Rect area = MazeArea(*this);
+    if (const auto cell = CellUnder(area, m_shownMaze.rows, m_shownMaze.columns, point)) TypeCellIntoConsole(*cell);
+}
+
+bool CLabyrinthDlg::OnToolHitTest(Point point, ToolInfo& info) {
+    const Rect area = MazeArea(*this);
+    const auto cell = CellUnder(area, m_shownMaze.rows, m_shownMaze.columns, point);
+    if (!cell) return false;
+    info.rect = CellRect(area, m_shownMaze.rows, m_shownMaze.columns, cell->z, cell->s);
+    info.text = CellToolTipText(*cell, !HasConsoleWindow());
+    return true;
+}
+
+bool CLabyrinthDlg::OnMouseWheel(unsigned flags, int delta) {
+    if (!(flags & MK_CONTROL)) return false;
+    m_listingZoom.OnWheel(delta);
+    return true;
 }

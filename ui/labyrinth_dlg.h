@@ -8,6 +8,7 @@
 #include "platform/font.h"
 #include "platform/icon.h"
 #include "trace/trace_window.h"
+#include "ui/listing_zoom.h"
 #include "ui/maze_view.h"
 
 // The listing's font, for the whole run of the program.
@@ -40,6 +41,9 @@ protected:
     void OnGetMinMaxInfo(MinMaxInfo* info) override;
     void OnCommand(int id) override;
     void OnListItemChanged(int id, int item) override;
+    void OnLButtonDown(unsigned flags, Point point) override;
+    bool OnMouseWheel(unsigned flags, int delta) override;
+    bool OnToolHitTest(Point point, ToolInfo& info) override;
 
 private:
     void AppendAboutEntry();
@@ -64,4 +68,5 @@ private:
     // asked for, so that any other paint shows that, whatever the worker
     // has changed since.
     MazeState m_shownMaze;
+    ListingZoom m_listingZoom;
 };
