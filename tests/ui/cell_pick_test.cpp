@@ -2,11 +2,9 @@
 // the tooltip the maze picture shows for it. This process has no console
 // window, so the console is the terminal and the tooltip says to type there.
 
-#include <QHelpEvent>
 #include <QScopeGuard>
 #include <QSlider>
 #include <QTest>
-#include <QToolTip>
 
 #include <optional>
 
@@ -26,14 +24,6 @@ const char kCorridor[] = "#####\n#   #\n#####\n";  // 3 rows, 5 columns
 
 QString CellText(const std::optional<MazeCell>& cell) {
     return cell ? QString("(%1, %2)").arg(cell->z).arg(cell->s) : QString("none");
-}
-
-// What the window shows as the pointer rests at point.
-QString ToolTipAt(const CLabyrinthDlg& dialog, const QPoint& point) {
-    QWidget* window = dialog.GetSafeHwnd();
-    QHelpEvent event(QEvent::ToolTip, point, window->mapToGlobal(point));
-    QApplication::sendEvent(window, &event);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 }  // namespace

@@ -7,11 +7,9 @@
 
 #include <unistd.h>
 
-#include <QHelpEvent>
 #include <QScopeGuard>
 #include <QSlider>
 #include <QTest>
-#include <QToolTip>
 
 #include <cstdio>
 
@@ -100,7 +98,8 @@ private slots:
     void cleanup() { WorkerThread::JoinAll(); }
 
     // The start and goal clicked are those the run reads, echoed as typed;
-    // a second click on the same prompt adds nothing.
+    // a second click on the same prompt adds nothing. With a console window
+    // the tooltip names the cell only.
     void clickTypesTheStartAndTheGoal() {
         CLabyrinthDlg dialog;
         const auto finish = qScopeGuard([&] { FinishRunInWindow(dialog); });
@@ -108,6 +107,7 @@ private slots:
         SetSpeed(dialog, 10);
         QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
         QVERIFY(AsksAt(95));
+        QTRY_COMPARE(ToolTipAt(dialog, CellCentre(dialog, 1, 2)), QString("Zeile 1, Spalte 2"));
         ClickCell(dialog, 1, 1);
         ClickCell(dialog, 1, 1);
         QVERIFY(AsksAt(97));
@@ -116,28 +116,6 @@ private slots:
         QCOMPARE(Run(), QString("1 1 1 3"));
         QTRY_VERIFY(TheConsoleWindow()->toPlainText().contains("Start (Zeile Spalte): 1 1\n"));
         QTRY_VERIFY(TheConsoleWindow()->toPlainText().contains("Ziel (Zeile Spalte): 1 3\n"));
-    }
-
-    // With a console window the tooltip names the cell only.
-    void toolTipNamesTheCellOnly() {
-        CLabyrinthDlg dialog;
-        const auto finish = qScopeGuard([&] { FinishRunInWindow(dialog); });
-        QVERIFY(dialog.Create());
-        SetSpeed(dialog, 10);
-        QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
-        QVERIFY(AsksAt(95));
-        QWidget* window = dialog.GetSafeHwnd();
-        const QPoint point = CellCentre(dialog, 1, 2);
-        QTRY_COMPARE_WITH_TIMEOUT(([&] {
-                                      QHelpEvent event(QEvent::ToolTip, point, window->mapToGlobal(point));
-                                      QApplication::sendEvent(window, &event);
-                                      return QToolTip::text();
-                                  }()),
-                                  QString("Zeile 1, Spalte 2"), 5000);
-        ClickCell(dialog, 1, 1);
-        QVERIFY(AsksAt(97));
-        ClickCell(dialog, 1, 3);
-        QVERIFY(RunEnds(dialog));
     }
 
     // Clicks before the start is asked and during the search type nothing,

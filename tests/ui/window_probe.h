@@ -1,10 +1,13 @@
 #pragma once
 // Reading and clicking the main window's controls from a widget test.
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <set>
@@ -38,6 +41,14 @@ inline void ClickRow(const CLabyrinthDlg& dialog, int row) {
     const QRect rect = listing->visualItemRect(listing->topLevelItem(row));
     QVERIFY(listing->viewport()->rect().contains(rect.topLeft()));
     QTest::mouseClick(listing->viewport(), Qt::LeftButton, {}, QPoint(20, rect.center().y()));
+}
+
+// The tooltip the window shows as the pointer rests at point; empty for none.
+inline QString ToolTipAt(const CLabyrinthDlg& dialog, const QPoint& point) {
+    QWidget* window = dialog.GetSafeHwnd();
+    QHelpEvent event(QEvent::ToolTip, point, window->mapToGlobal(point));
+    QApplication::sendEvent(window, &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 // Lets a run that a failed check left behind go to its end at full speed,
