@@ -7,14 +7,14 @@
 #include <QKeySequence>
 #include <QRegion>
 
-class QHelpEvent;
-class QWheelEvent;
-
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "platform/menu.h"
+
+class QHelpEvent;
+class QWheelEvent;
 
 class CDialog;
 struct DialogTemplate;

@@ -15,9 +15,8 @@ public:
     bool OnCommand(int id);
     void OnWheel(int delta);
 
-    int Percent() const;
-
 private:
+    int Percent() const;
     void ZoomTo(int step);
     void Apply();
 
