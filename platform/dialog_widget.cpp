@@ -67,6 +67,9 @@ DialogWidget::DialogWidget(CDialog& owner, const DialogTemplate& dialogTemplate,
     setFont(TemplateFont(dialogTemplate));
     resize(DialogUnitsToPixelsX(dialogTemplate.cx), DialogUnitsToPixelsY(dialogTemplate.cy));
     if (!(dialogTemplate.styles & style::kSizingBorder)) setFixedSize(size());
+    // Tooltips also while another window of the program is active: the
+    // console, most of all, while the run waits there for input.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     CreateControls();
     WatchWheels();
     if (dialogTemplate.styles & style::kSystemMenu) CreateSystemMenu();
