@@ -25,6 +25,8 @@ Keys in the window:
   F5                        Start
   F10, Page Down, Right     Step; forward again while looking back
   Shift+F10, Page Up, Left  back through the run, as the window showed it
+  Ctrl+Plus, Ctrl+Minus     the listing's text larger or smaller (or Ctrl
+                            with the mouse wheel); Ctrl+0 back to 100 %
 On the speed slider and the listing, Page Up, Page Down, Right and Left
 keep their usual meaning.
 )";

@@ -11,7 +11,8 @@
 void OpenConsoleStreams() {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         OpenConsoleWindow();
-        g_pfnBeforeConsoleRead = &BringConsoleWindowForward;
+        g_pfnBeforeConsoleRead = &ConsoleWindowReadBegins;
+        g_pfnAfterConsoleRead = &ConsoleWindowReadEnds;
     }
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     std::setvbuf(stdin, nullptr, _IONBF, 0);

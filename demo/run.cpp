@@ -12,6 +12,7 @@ std::atomic<int> start_s{-1};
 std::atomic<int> ziel_z{-1};
 std::atomic<int> ziel_s{-1};
 std::atomic<void (*)()> g_pfnBeforeConsoleRead{nullptr};
+std::atomic<void (*)()> g_pfnAfterConsoleRead{nullptr};
 
 namespace {
 
@@ -42,6 +43,7 @@ void ReadCoordinates(std::atomic<int>& z, std::atomic<int>& s) {
     if (converted >= 2) s = spalte;
     if (converted != EOF && converted < 2) DiscardRestOfLine();
     if (std::feof(stdin) || std::ferror(stdin)) std::clearerr(stdin);
+    if (const auto done = g_pfnAfterConsoleRead.load()) done();
 }
 
 }  // namespace

@@ -12,5 +12,7 @@ extern std::atomic<int> ziel_s;
 // Called on the worker each time the run is about to read the console, so
 // that a console window can come forward for the input; null: nobody.
 extern std::atomic<void (*)()> g_pfnBeforeConsoleRead;
+// Called on the worker once that read is over, whatever it got.
+extern std::atomic<void (*)()> g_pfnAfterConsoleRead;
 
 unsigned LabyrinthThread(void* unused);

@@ -37,6 +37,8 @@ void EraseWholeCharacters(int terminal) {
 }
 
 std::atomic<ConsoleWindow*> g_pConsole{nullptr};
+// Between the beginning and the end of a read, until something is typed for it.
+std::atomic<bool> g_bReadAwaitsInput{false};
 
 // Beside the main window, which stands at 10, 10 and is 700 x 500 outside,
 // where the screen leaves room there for some 50 columns; else below it.
@@ -167,6 +169,8 @@ void ConsoleWindow::keyPressEvent(QKeyEvent* event) {
         QPlainTextEdit::keyPressEvent(event);
 }
 
+void ConsoleWindow::TypeLine(const QByteArray& line) { SendToMaster(line + '\r'); }
+
 void ConsoleWindow::SendToMaster(const QByteArray& bytes) {
     // The line discipline holds a few kilobytes of typed-ahead input; what
     // does not fit is lost, as on a terminal.
@@ -204,4 +208,22 @@ void BringConsoleWindowForward() {
     // By name: what the call needs is made and freed inside the toolkit,
     // which hands it over between the threads.
     QMetaObject::invokeMethod(console, "ComeForward", Qt::QueuedConnection);
+}
+
+void ConsoleWindowReadBegins() {
+    g_bReadAwaitsInput = true;
+    BringConsoleWindowForward();
+}
+
+void ConsoleWindowReadEnds() { g_bReadAwaitsInput = false; }
+
+bool HasConsoleWindow() { return g_pConsole != nullptr; }
+
+bool ConsoleWindowAwaitsInput() { return HasConsoleWindow() && g_bReadAwaitsInput; }
+
+bool TypeIntoConsoleWindow(std::string_view line) {
+    ConsoleWindow* console = g_pConsole;
+    if (!console || !g_bReadAwaitsInput.exchange(false)) return false;
+    console->TypeLine(QByteArray(line.data(), qsizetype(line.size())));
+    return true;
 }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringDecoder>
 
+#include <string_view>
+
 class ConsoleWindow : public QPlainTextEdit {
     Q_OBJECT
 
@@ -24,6 +26,8 @@ public:
     void BindStandardDescriptors();
     // Shown, raised and with the keyboard focus, for input the program waits for.
     Q_INVOKABLE void ComeForward();
+    // The line and Enter, exactly as if typed into the window.
+    void TypeLine(const QByteArray& line);
 
 signals:
     void closed();
@@ -58,3 +62,20 @@ void OpenConsoleWindow();
 // thread: for when the program is about to read what the user types there.
 // Does nothing without a console window.
 void BringConsoleWindowForward();
+
+// The program's reads of its console, as they begin and end, from the
+// thread that reads: while one lasts, TypeIntoConsoleWindow types. The
+// beginning also brings the console window forward.
+void ConsoleWindowReadBegins();
+void ConsoleWindowReadEnds();
+
+// Whether the program's console is a window of its own, and whether the
+// program waits reading from it.
+bool HasConsoleWindow();
+bool ConsoleWindowAwaitsInput();
+
+// Types line and Enter into the console window as if typed there, on the
+// interface thread, while the program waits reading from it, once for that
+// read; otherwise, and without a console window, types nothing and returns
+// false.
+bool TypeIntoConsoleWindow(std::string_view line);

@@ -36,6 +36,15 @@ void CListCtrl::InsertColumn(int column, const char* heading, int width) {
     view->setColumnWidth(column, width);
 }
 
+int CListCtrl::GetColumnWidth(int column) const {
+    const QTreeWidget* view = ListView(*this);
+    return view ? view->columnWidth(column) : 0;
+}
+
+void CListCtrl::SetColumnWidth(int column, int width) {
+    if (QTreeWidget* view = ListView(*this)) view->setColumnWidth(column, width);
+}
+
 int CListCtrl::InsertItem(int item, const char* text) {
     QTreeWidget* view = ListView(*this);
     if (!view) return -1;
@@ -59,6 +68,14 @@ void CListCtrl::SetItemSelected(int item, bool selected) {
                             : QItemSelectionModel::Select;
     view->selectionModel()->select(
         index, (selected ? select : QItemSelectionModel::Deselect) | QItemSelectionModel::Rows);
+}
+
+int CListCtrl::GetSelectedItem() const {
+    const QTreeWidget* view = ListView(*this);
+    if (!view) return -1;
+    const QModelIndexList rows = view->selectionModel()->selectedRows();
+    if (rows.isEmpty()) return -1;
+    return std::min_element(rows.begin(), rows.end())->row();
 }
 
 void CListCtrl::EnsureVisible(int item) {

@@ -27,9 +27,13 @@ public:
     void SetExtendedStyle(unsigned styles);
     // Left-aligned; an empty heading for a list without header.
     void InsertColumn(int column, const char* heading, int width);
+    int GetColumnWidth(int column) const;
+    void SetColumnWidth(int column, int width);
     int InsertItem(int item, const char* text);
     // Item -1 stands for every item; it can only be cleared.
     void SetItemSelected(int item, bool selected);
+    // The first selected item, -1 if none is.
+    int GetSelectedItem() const;
     // Scrolls so that the whole item shows.
     void EnsureVisible(int item);
     // The item in the first visible row, and scrolling it there.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QKeySequence>
 #include <QPointer>
 
 #include <charconv>
@@ -132,6 +133,10 @@ QWidget* CDialog::GetDlgItem(int id) const {
     return widget ? widget->Control(id) : nullptr;
 }
 
+void CDialog::AddAccelerator(const char* keys, int id) {
+    if (DialogWidget* widget = Widget()) widget->AddAccelerator(QKeySequence(QString::fromUtf8(keys)), id);
+}
+
 void CDialog::DoDataExchange(CDataExchange*) {}
 
 bool CDialog::OnInitDialog() {
@@ -178,6 +183,12 @@ void CDialog::OnCommand(int id) {
 }
 
 void CDialog::OnListItemChanged(int, int) {}
+
+void CDialog::OnLButtonDown(unsigned, Point) {}
+
+bool CDialog::OnMouseWheel(unsigned, int) { return false; }
+
+bool CDialog::OnToolHitTest(Point, ToolInfo&) { return false; }
 
 void CDialog::OnOK() {
     UpdateData(true);

@@ -5,7 +5,9 @@
 
 #include <atomic>
 #include <functional>
+#include <string>
 
+#include "platform/device_context.h"
 #include "platform/icon.h"
 #include "platform/interface_call.h"
 #include "platform/menu.h"
@@ -42,6 +44,18 @@ struct KeyMessage {
     bool control = false;
     bool alt = false;
     int focusId = 0;  // the control with the focus, 0 for none
+};
+
+// Keys held while the mouse reports something.
+inline constexpr unsigned MK_CONTROL = 0x0008;
+
+// A mouse wheel's turn by one notch.
+inline constexpr int WHEEL_DELTA = 120;
+
+// The tooltip for a point: its text, shown while the pointer stays in rect.
+struct ToolInfo {
+    Rect rect;
+    std::string text;
 };
 
 class CDataExchange {
@@ -88,6 +102,9 @@ public:
     // The window's own system menu, null if its style has none.
     CMenu* GetSystemMenu() const;
     QWidget* GetDlgItem(int id) const;
+    // A key combination in the toolkit's portable text ("Ctrl++") that
+    // sends command id to OnCommand, wherever the focus is in the window.
+    void AddAccelerator(const char* keys, int id);
 
 protected:
     virtual void DoDataExchange(CDataExchange* pDX);
@@ -104,6 +121,14 @@ protected:
     virtual void OnCommand(int id);
     // The selected state of item changed in list view id.
     virtual void OnListItemChanged(int id, int item);
+    // A press of the left button on the window's own area, not on a control.
+    virtual void OnLButtonDown(unsigned flags, Point point);
+    // The wheel turned over the window or any of its controls; delta > 0
+    // away from the user, in WHEEL_DELTA a notch. True: handled, the
+    // control under the pointer does not see it.
+    virtual bool OnMouseWheel(unsigned flags, int delta);
+    // The tooltip for a point of the window's own area; false for none.
+    virtual bool OnToolHitTest(Point point, ToolInfo& info);
     virtual void OnOK();
     virtual void OnCancel();
     // True if the dialog took the key; then the control never sees it.

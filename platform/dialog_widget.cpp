@@ -5,12 +5,15 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QToolTip>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
@@ -72,6 +75,12 @@ int VirtualKey(int key) {
     }
 }
 
+unsigned MouseKeys(Qt::KeyboardModifiers modifiers) { return (modifiers & Qt::ControlModifier) ? MK_CONTROL : 0; }
+
+Point ToPoint(const QPoint& point) { return {point.x(), point.y()}; }
+
+QRect ToQRect(const Rect& rect) { return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top); }
+
 }  // namespace
 
 DialogWidget::DialogWidget(CDialog& owner, const DialogTemplate& dialogTemplate, QWidget* parent)
@@ -80,7 +89,11 @@ DialogWidget::DialogWidget(CDialog& owner, const DialogTemplate& dialogTemplate,
     setFont(TemplateFont(dialogTemplate));
     resize(DialogUnitsToPixelsX(dialogTemplate.cx), DialogUnitsToPixelsY(dialogTemplate.cy));
     if (!(dialogTemplate.styles & style::kSizingBorder)) setFixedSize(size());
+    // Tooltips also while another window of the program is active: the
+    // console, most of all, while the run waits there for input.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     CreateControls();
+    WatchWheels();
     if (dialogTemplate.styles & style::kSystemMenu) CreateSystemMenu();
     m_frameTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_frameTimer, &QTimer::timeout, this, &DialogWidget::PaintDueFrame);
@@ -108,6 +121,11 @@ void DialogWidget::ApplyTrackingLimits() {
                    std::max(info.minTrackHeight - frame.height(), 0));
 }
 
+void DialogWidget::AddAccelerator(const QKeySequence& keys, int id) {
+    auto* accelerator = new QShortcut(keys, this);
+    connect(accelerator, &QShortcut::activated, this, [this, id] { Command(id); });
+}
+
 void DialogWidget::Invalidate(const QRegion& region) {
     m_invalid += region;
     update(region);
@@ -132,10 +150,15 @@ void DialogWidget::PaintInvalidByNextFrame() {
 }
 
 // The toolkit asks for a paint whenever something has become invalid; paced,
-// the window holds that request until the frame comes.
+// the window holds that request until the frame comes. Tooltips are the
+// dialog's to give.
 bool DialogWidget::event(QEvent* event) {
     if (event->type() == QEvent::UpdateRequest && m_framePaced) {
         m_paintDue = true;
+        return true;
+    }
+    if (event->type() == QEvent::ToolTip) {
+        ShowToolTip(static_cast<const QHelpEvent*>(event));
         return true;
     }
     return QDialog::event(event);
@@ -149,6 +172,34 @@ void DialogWidget::PaintDueFrame() {
     }
     QEvent request(QEvent::UpdateRequest);
     QDialog::event(&request);
+}
+
+// Every part of every control, the listing's scrolled area and scroll bars
+// included, shows the wheel to the dialog first.
+void DialogWidget::WatchWheels() {
+    for (QWidget* part : findChildren<QWidget*>()) part->installEventFilter(this);
+}
+
+void DialogWidget::wheelEvent(QWheelEvent* event) {
+    if (!Wheel(event)) QDialog::wheelEvent(event);
+}
+
+bool DialogWidget::Wheel(const QWheelEvent* event) {
+    return m_owner && m_owner->OnMouseWheel(MouseKeys(event->modifiers()), event->angleDelta().y());
+}
+
+void DialogWidget::mousePressEvent(QMouseEvent* event) {
+    if (m_owner && event->button() == Qt::LeftButton)
+        m_owner->OnLButtonDown(MouseKeys(event->modifiers()), ToPoint(event->position().toPoint()));
+    QDialog::mousePressEvent(event);
+}
+
+void DialogWidget::ShowToolTip(const QHelpEvent* event) {
+    ToolInfo info;
+    if (m_owner && m_owner->OnToolHitTest(ToPoint(event->pos()), info) && !info.text.empty())
+        QToolTip::showText(event->globalPos(), QString::fromStdString(info.text), this, ToQRect(info.rect));
+    else
+        QToolTip::hideText();
 }
 
 void DialogWidget::paintEvent(QPaintEvent* event) {
@@ -177,12 +228,13 @@ void DialogWidget::changeEvent(QEvent* event) {
         m_owner->OnSize(SizeType(), width(), height());
 }
 
-// Every control's keys pass here first, so the dialog may take them
-// whichever control has the focus.
+// Every control's keys and every part's wheel turns pass here first, so the
+// dialog may take them whichever control has the focus or the pointer.
 bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         PreTranslate(static_cast<QKeyEvent*>(event), static_cast<QWidget*>(watched)))
         return true;
+    if (event->type() == QEvent::Wheel && Wheel(static_cast<const QWheelEvent*>(event))) return true;
     return QDialog::eventFilter(watched, event);
 }
 

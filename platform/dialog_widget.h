@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QItemSelection>
+#include <QKeySequence>
 #include <QRegion>
 #include <QTimer>
 
@@ -12,6 +13,9 @@
 #include <vector>
 
 #include "platform/menu.h"
+
+class QHelpEvent;
+class QWheelEvent;
 
 class CDialog;
 struct DialogTemplate;
@@ -28,6 +32,8 @@ public:
     CMenu* SystemMenu() const { return m_systemMenu.get(); }
     void ApplyTrackingLimits();
 
+    void AddAccelerator(const QKeySequence& keys, int id);
+
     void Invalidate(const QRegion& region);
     void PaintInvalid();
     // Paints what is invalid by the next display frame: until a frame goes
@@ -37,6 +43,8 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -49,6 +57,9 @@ private:
     void CreateControls();
     void ConnectNotifications(int id, QWidget* control);
     void NotifyItemsChanged(int id, const QItemSelection& items);
+    void WatchWheels();
+    bool Wheel(const QWheelEvent* event);
+    void ShowToolTip(const QHelpEvent* event);
     void CreateSystemMenu();
     void CreateSystemMenuKeys();
     void ShowSystemMenu(const QPoint& globalPosition);

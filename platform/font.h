@@ -24,6 +24,8 @@ public:
     // The closest installed font; a fixed-pitch request falls back to a
     // fixed-pitch face when the named one is missing.
     QFont ToQFont() const;
+    // What was asked for, to derive a font from it.
+    const FontRequest& Request() const { return m_request; }
 
 private:
     FontRequest m_request;

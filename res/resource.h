@@ -34,3 +34,8 @@ constexpr int IDC_EDIT_ZIEL_S = 1025;
 // The about entry of the system menu. System commands keep their low four
 // bits free, so compare with those bits cleared.
 constexpr unsigned IDM_ABOUTBOX = 0x0010;
+
+// Commands of the keys that zoom the listing.
+constexpr int ID_ZOOM_IN = 32771;
+constexpr int ID_ZOOM_OUT = 32772;
+constexpr int ID_ZOOM_RESET = 32773;

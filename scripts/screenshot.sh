@@ -6,5 +6,8 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
 bash scripts/build.sh build -DBUILD_TESTING=ON
 cd samples
-echo "1 1 11 23" | QT_QPA_PLATFORM=offscreen ../build/tools/labyrinth-screenshot 130 ../docs/screenshot.png \
+# Settings of its own: the listing at the size it has without zoom.
+settings=$(mktemp -d)
+trap 'rm -rf "$settings"' EXIT
+echo "1 1 11 23" | XDG_CONFIG_HOME=$settings QT_QPA_PLATFORM=offscreen ../build/tools/labyrinth-screenshot 130 ../docs/screenshot.png \
     12 ../docs/look-back.png > /dev/null

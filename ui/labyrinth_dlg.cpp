@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/console_window.h"
 #include "platform/device_context.h"
 #include "res/resource.h"
 #include "res/string_table.h"
@@ -10,6 +11,7 @@
 #include "trace/trace.h"
 #include "ui/about_dlg.h"
 #include "ui/window_keys.h"
+#include "ui/cell_pick.h"
 #include "ui/window_layout.h"
 
 namespace {
@@ -135,6 +137,7 @@ bool CLabyrinthDlg::OnInitDialog() {
     m_sourceList.SetExtendedStyle(LVS_EX_FULLROWSELECT);
     m_sourceList.InsertColumn(0, "", 800);
     FillListing();
+    m_listingZoom.Attach(*this, m_sourceList);
     m_speed.SetRange(0, kFullSpeed);
     MoveWindow(10, 10, 700, 500);  // its size event lays the window out
     return true;
@@ -193,7 +196,7 @@ void CLabyrinthDlg::OnCommand(int id) {
         ::OnStart();
     } else if (id == IDC_STEP) {
         if (!m_lookBack.Forward()) ::OnStep();
-    } else {
+    } else if (!m_listingZoom.OnCommand(id)) {
         CDialog::OnCommand(id);
     }
 }
@@ -222,4 +225,27 @@ bool CLabyrinthDlg::PreTranslateMessage(const KeyMessage& message) {
         break;
     }
     return false;
+}
+
+// The maze picture names the cell under the pointer, and a click on one
+// types it for the run that asks for a start or goal.
+
+void CLabyrinthDlg::OnLButtonDown(unsigned, Point point) {
+    const Rect area = MazeArea(*this);
+    if (const auto cell = CellUnder(area, m_shownMaze.rows, m_shownMaze.columns, point)) TypeCellIntoConsole(*cell);
+}
+
+bool CLabyrinthDlg::OnToolHitTest(Point point, ToolInfo& info) {
+    const Rect area = MazeArea(*this);
+    const auto cell = CellUnder(area, m_shownMaze.rows, m_shownMaze.columns, point);
+    if (!cell) return false;
+    info.rect = CellRect(area, m_shownMaze.rows, m_shownMaze.columns, cell->z, cell->s);
+    info.text = CellToolTipText(*cell, !HasConsoleWindow());
+    return true;
+}
+
+bool CLabyrinthDlg::OnMouseWheel(unsigned flags, int delta) {
+    if (!(flags & MK_CONTROL)) return false;
+    m_listingZoom.OnWheel(delta);
+    return true;
 }

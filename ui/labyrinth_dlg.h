@@ -9,6 +9,7 @@
 #include "platform/icon.h"
 #include "trace/trace_window.h"
 #include "ui/look_back.h"
+#include "ui/listing_zoom.h"
 #include "ui/maze_view.h"
 
 // The listing's font, for the whole run of the program.
@@ -45,6 +46,9 @@ protected:
     void OnCommand(int id) override;
     void OnListItemChanged(int id, int item) override;
     bool PreTranslateMessage(const KeyMessage& message) override;
+    void OnLButtonDown(unsigned flags, Point point) override;
+    bool OnMouseWheel(unsigned flags, int delta) override;
+    bool OnToolHitTest(Point point, ToolInfo& info) override;
 
 private:
     void AppendAboutEntry();
@@ -73,4 +77,5 @@ private:
     int m_operationDepth = 0;
     LookBack m_lookBack{{*this, *this, m_sourceList, m_editStartZ, m_editStartS, m_editZielZ, m_editZielS, m_step,
                          m_watchFrame}};
+    ListingZoom m_listingZoom;
 };

@@ -37,6 +37,7 @@ void RunProgram(const std::filesystem::path& folder, const std::filesystem::path
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
     setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
     setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);  // settings of its own, never the user's
     setenv("LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS, 0);
     // Without a terminal standard error ends up on the program's own console,
     // where no test can read it.

@@ -2,11 +2,14 @@
 // Reading and clicking the main window's controls from a widget test.
 
 #include <QEventLoop>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <chrono>
@@ -64,6 +67,14 @@ inline bool ServeUntil(const std::function<bool()>& condition, std::chrono::mill
     deadline.start(timeout);
     loop.exec();
     return condition();
+}
+
+// The tooltip the window shows as the pointer rests at point; empty for none.
+inline QString ToolTipAt(const CLabyrinthDlg& dialog, const QPoint& point) {
+    QWidget* window = dialog.GetSafeHwnd();
+    QHelpEvent event(QEvent::ToolTip, point, window->mapToGlobal(point));
+    QApplication::sendEvent(window, &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 // Lets a run that a failed check left behind go to its end at full speed,

@@ -1,0 +1,8 @@
+#pragma once
+// The user's settings, kept between starts of the program: whole numbers by
+// section and entry, in the desktop's place for settings
+// ($XDG_CONFIG_HOME/labyrinth/labyrinth.conf, ~/.config where it is not set).
+
+int GetProfileInt(const char* section, const char* entry, int defaultValue);
+// Written at once, so that a process that ends abruptly keeps it too.
+void WriteProfileInt(const char* section, const char* entry, int value);

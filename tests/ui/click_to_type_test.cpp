@@ -1,0 +1,165 @@
+// A click on a maze cell types its coordinates into the program's own
+// console window while the run asks for a start or a goal, and at no other
+// moment. The console window is this process's console, as the program's
+// start-up makes it: the run reads it as standard input and prints to it.
+// Run it with its log elsewhere (-o FILE,txt, as CTest does): standard
+// output is the console window's.
+
+#include <unistd.h>
+
+#include <QScopeGuard>
+#include <QSlider>
+#include <QTest>
+
+#include <cstdio>
+
+#include "demo/run.h"
+#include "platform/console_window.h"
+#include "test_support.h"
+#include "trace/trace.h"
+#include "trace/worker_thread.h"
+#include "window_probe.h"
+
+namespace {
+
+const char kCorridor[] = "#####\n#   #\n#####\n";  // 3 rows, 5 columns
+
+ConsoleWindow* TheConsoleWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* console = qobject_cast<ConsoleWindow*>(window)) return console;
+    return nullptr;
+}
+
+QPoint CellCentre(const CLabyrinthDlg& dialog, int z, int s) {
+    const QRect area = dialog.GetDlgItem(IDC_MAZE_FRAME)->geometry().adjusted(1, 1, -1, -1);
+    return {area.left() + s * area.width() / 5 + area.width() / 10, area.top() + z * area.height() / 3 + area.height() / 6};
+}
+
+void ClickCell(const CLabyrinthDlg& dialog, int z, int s) {
+    QTest::mouseClick(dialog.GetSafeHwnd(), Qt::LeftButton, {}, CellCentre(dialog, z, s));
+}
+
+void SetSpeed(const CLabyrinthDlg& dialog, int speed) {
+    qobject_cast<QSlider*>(dialog.GetDlgItem(IDC_SPEED))->setValue(speed);
+}
+
+// Presses Step until the run pauses at the listing row.
+bool StepTo(const CLabyrinthDlg& dialog, int row) {
+    QPushButton* step = Button(dialog, IDC_STEP);
+    for (int presses = 0; presses < 100; ++presses) {
+        if (!QTest::qWaitFor([&] { return step->isEnabled(); })) return false;
+        if (g_nSelectedRow == row) return true;
+        QTest::mouseClick(step, Qt::LeftButton);
+    }
+    return false;
+}
+
+// The run waits reading the console after the prompt of that listing row.
+bool AsksAt(int row) {
+    return QTest::qWaitFor([row] { return g_nSelectedRow == row && ConsoleWindowAwaitsInput(); });
+}
+
+bool RunEnds(const CLabyrinthDlg& dialog) {
+    return QTest::qWaitFor([&] { return Button(dialog, IDC_START)->isEnabled(); });
+}
+
+QString Run() { return QString("%1 %2 %3 %4").arg(start_z).arg(start_s).arg(ziel_z).arg(ziel_s); }
+
+}  // namespace
+
+class ClickToTypeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Standard input and output go to the console window; the test's own
+    // log stays on standard error.
+    void initTestCase() {
+        for (int fd = 0; fd < 3; ++fd) m_saved[fd] = dup(fd);
+        OpenConsoleWindow();
+        dup2(m_saved[STDERR_FILENO], STDERR_FILENO);
+        std::setvbuf(stdin, nullptr, _IONBF, 0);
+        std::setvbuf(stdout, nullptr, _IONBF, 0);
+        g_pfnBeforeConsoleRead = &ConsoleWindowReadBegins;
+        g_pfnAfterConsoleRead = &ConsoleWindowReadEnds;
+        QVERIFY(TheConsoleWindow());
+    }
+    void cleanupTestCase() {
+        g_pfnBeforeConsoleRead = nullptr;
+        g_pfnAfterConsoleRead = nullptr;
+        for (int fd = 0; fd < 3; ++fd) {
+            dup2(m_saved[fd], fd);
+            close(m_saved[fd]);
+        }
+    }
+    void init() {
+        m_folder.WriteMaze(kCorridor);
+        TheConsoleWindow()->clear();
+    }
+    void cleanup() { WorkerThread::JoinAll(); }
+
+    // The start and goal clicked are those the run reads, echoed as typed;
+    // a second click on the same prompt adds nothing. With a console window
+    // the tooltip names the cell only.
+    void clickTypesTheStartAndTheGoal() {
+        CLabyrinthDlg dialog;
+        const auto finish = qScopeGuard([&] { FinishRunInWindow(dialog); });
+        QVERIFY(dialog.Create());
+        SetSpeed(dialog, 10);
+        QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
+        QVERIFY(AsksAt(95));
+        QTRY_COMPARE(ToolTipAt(dialog, CellCentre(dialog, 1, 2)), QString("Zeile 1, Spalte 2"));
+        ClickCell(dialog, 1, 1);
+        ClickCell(dialog, 1, 1);
+        QVERIFY(AsksAt(97));
+        ClickCell(dialog, 1, 3);
+        QVERIFY(RunEnds(dialog));
+        QCOMPARE(Run(), QString("1 1 1 3"));
+        QTRY_VERIFY(TheConsoleWindow()->toPlainText().contains("Start (Zeile Spalte): 1 1\n"));
+        QTRY_VERIFY(TheConsoleWindow()->toPlainText().contains("Ziel (Zeile Spalte): 1 3\n"));
+    }
+
+    // Clicks before the start is asked and during the search type nothing,
+    // also after a goal typed on the console's keys: the next run reads what
+    // is clicked at its own prompts, and the console never shows the other
+    // cell.
+    void clickTypesNothingAtOtherMoments() {
+        CLabyrinthDlg dialog;
+        const auto finish = qScopeGuard([&] { FinishRunInWindow(dialog); });
+        QVERIFY(dialog.Create());
+        QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
+        QVERIFY(StepTo(dialog, 92));  // the maze shown, no prompt yet
+        ClickCell(dialog, 1, 2);
+        QVERIFY(StepTo(dialog, 50));
+        QTest::mouseClick(Button(dialog, IDC_STEP), Qt::LeftButton);
+        QVERIFY(AsksAt(95));
+        ClickCell(dialog, 1, 1);
+        QVERIFY(AsksAt(97));
+        QTest::keyClicks(TheConsoleWindow(), "1 3");
+        QTest::keyClick(TheConsoleWindow(), Qt::Key_Return);
+        QVERIFY(StepTo(dialog, 100));
+        ClickCell(dialog, 1, 2);
+        QVERIFY(StepTo(dialog, 52));  // inside the search
+        ClickCell(dialog, 1, 2);
+        SetSpeed(dialog, 10);
+        QTest::mouseClick(Button(dialog, IDC_STEP), Qt::LeftButton);
+        QVERIFY(RunEnds(dialog));
+        QCOMPARE(Run(), QString("1 1 1 3"));
+        ClickCell(dialog, 1, 2);  // idle
+
+        QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
+        QVERIFY(AsksAt(95));
+        ClickCell(dialog, 1, 3);
+        QVERIFY(AsksAt(97));
+        ClickCell(dialog, 1, 1);
+        QVERIFY(RunEnds(dialog));
+        QCOMPARE(Run(), QString("1 3 1 1"));
+        QVERIFY(!TheConsoleWindow()->toPlainText().contains("1 2"));
+    }
+
+private:
+    int m_saved[3] = {};
+    ScratchFolder m_folder;
+};
+
+QTEST_MAIN(ClickToTypeTest)
+#include "click_to_type_test.moc"

@@ -1,0 +1,40 @@
+#include "ui/cell_pick.h"
+
+#include "platform/console_window.h"
+#include "trace/trace.h"
+
+namespace {
+
+// Listing rows highlighted while the run reads the start and the goal.
+constexpr int kStartPromptRow = 95;
+constexpr int kGoalPromptRow = 97;
+
+// The largest index i with i*length/count <= offset is the one whose cell
+// holds offset: i*length/count <= offset exactly when
+// i < (offset+1)*count/length, all divisions truncating.
+int IndexUnder(int offset, int length, int count) {
+    if (offset < 0 || offset >= length) return -1;
+    return ((offset + 1) * count - 1) / length;
+}
+
+}  // namespace
+
+std::optional<MazeCell> CellUnder(const Rect& area, int rows, int columns, Point point) {
+    if (rows <= 0 || columns <= 0) return std::nullopt;
+    const int z = IndexUnder(point.y - area.top, area.bottom - area.top, rows);
+    const int s = IndexUnder(point.x - area.left, area.right - area.left, columns);
+    if (z < 0 || s < 0) return std::nullopt;
+    return MazeCell{z, s};
+}
+
+std::string CellToolTipText(MazeCell cell, bool typedInTerminal) {
+    std::string text = "Zeile " + std::to_string(cell.z) + ", Spalte " + std::to_string(cell.s);
+    if (typedInTerminal) text += " – im Terminal eintippen";
+    return text;
+}
+
+void TypeCellIntoConsole(MazeCell cell) {
+    const int row = g_nSelectedRow;
+    if (row != kStartPromptRow && row != kGoalPromptRow) return;
+    TypeIntoConsoleWindow(std::to_string(cell.z) + " " + std::to_string(cell.s));
+}
