@@ -10,8 +10,8 @@
 #include "trace/source_listing.h"
 #include "trace/trace.h"
 #include "ui/about_dlg.h"
-#include "ui/window_keys.h"
 #include "ui/cell_pick.h"
+#include "ui/window_keys.h"
 #include "ui/window_layout.h"
 
 namespace {

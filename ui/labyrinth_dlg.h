@@ -8,8 +8,8 @@
 #include "platform/font.h"
 #include "platform/icon.h"
 #include "trace/trace_window.h"
-#include "ui/look_back.h"
 #include "ui/listing_zoom.h"
+#include "ui/look_back.h"
 #include "ui/maze_view.h"
 
 // The listing's font, for the whole run of the program.
