@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "app/console_streams.h"
+#include "platform/icon.h"
+#include "res/resource.h"
 #include "trace/run_control.h"
 #include "trace/worker_thread.h"
 #include "ui/labyrinth_dlg.h"
@@ -24,6 +26,8 @@ void EndProcessIfRunning() {
 }  // namespace
 
 bool CLabyrinthApp::InitInstance() {
+    // Before the console window opens, which has no icon of its own.
+    SetApplicationIcon(LoadIcon(IDR_MAINFRAME));
     OpenConsoleStreams();
     CLabyrinthDlg dlg;
     dlg.DoModal();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QString>
 
 #include "platform/modal_close_requests.h"
@@ -18,6 +19,8 @@ CWinApp::CWinApp() { g_pApp = this; }
 CWinApp::~CWinApp() { g_pApp = nullptr; }
 
 void SetDesktopEntry(const char* name) { QGuiApplication::setDesktopFileName(QString::fromUtf8(name)); }
+
+void SetApplicationIcon(HICON icon) { QApplication::setWindowIcon(IconToQIcon(icon)); }
 
 int RunApplication(int argc, char* argv[]) {
     QApplication application(argc, argv);

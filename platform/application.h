@@ -1,6 +1,8 @@
 #pragma once
 // The application object and the process entry that drives it.
 
+#include "platform/icon.h"
+
 class CWinApp {
 public:
     // The one application object is a global; constructing it makes it the
@@ -18,6 +20,10 @@ public:
 // The desktop entry the program's windows belong to, by its name without
 // ".desktop", so that the desktop shows its name and icon for them.
 void SetDesktopEntry(const char* name);
+
+// The icon of every window that sets none of its own, such as the console
+// window. Called once the toolkit is up.
+void SetApplicationIcon(HICON icon);
 
 // Creates the toolkit's application object, runs the application's
 // InitInstance and returns the process's exit status.

@@ -424,6 +424,14 @@ TEST_F(UnderAWindowManager, ConsoleWindowOpensBesideOrBelowOnTheScreenAndLeavesT
     EXPECT_TRUE(Focused(m_window));
 }
 
+// In a task bar or a window switcher both windows show the program's icon.
+TEST_F(UnderAWindowManager, ConsoleWindowShowsTheProgramsIcon) {
+    ASSERT_NO_FATAL_FAILURE(LaunchFromTheDesktop());
+    const std::vector<unsigned long> icons = m_display.Icons(m_window);
+    ASSERT_FALSE(icons.empty());
+    EXPECT_TRUE(m_display.Icons(m_console) == icons);
+}
+
 TEST_F(UnderAWindowManager, ConsoleWindowTakesTheFocusWhenTheRunWaitsForInput) {
     ASSERT_NO_FATAL_FAILURE(LaunchFromTheDesktop());
     ASSERT_TRUE(Focused(m_window));

@@ -73,19 +73,28 @@ bool WithinTenSeconds(const std::function<bool()>& condition) {
     return condition();
 }
 
-// The first 32-bit value of a window's property, if it has one.
-std::optional<unsigned long> Cardinal(::Display* display, Window window, const char* property) {
+// A window's property as 32-bit values, at most the given number of them;
+// empty if it has none.
+std::vector<unsigned long> Cardinals(::Display* display, Window window, const char* property, long most) {
     Atom type;
     int format;
     unsigned long count, remaining;
     unsigned char* data = nullptr;
-    std::optional<unsigned long> value;
-    if (XGetWindowProperty(display, window, XInternAtom(display, property, False), 0, 1, False, AnyPropertyType,
-                           &type, &format, &count, &remaining, &data) == Success && data && count == 1 &&
-        format == 32)
-        value = *reinterpret_cast<unsigned long*>(data);
+    std::vector<unsigned long> values;
+    if (XGetWindowProperty(display, window, XInternAtom(display, property, False), 0, most, False, AnyPropertyType,
+                           &type, &format, &count, &remaining, &data) == Success && data && format == 32) {
+        const auto* first = reinterpret_cast<unsigned long*>(data);
+        values.assign(first, first + count);
+    }
     if (data) XFree(data);
-    return value;
+    return values;
+}
+
+// The value of a window's property that holds one 32-bit value, if it has one.
+std::optional<unsigned long> Cardinal(::Display* display, Window window, const char* property) {
+    const std::vector<unsigned long> values = Cardinals(display, window, property, 1);
+    if (values.size() != 1) return std::nullopt;
+    return values.front();
 }
 
 Window ParentOf(::Display* display, Window window) {
@@ -276,3 +285,9 @@ Window XDisplay::FocusedWindow() {
 }
 
 bool XDisplay::Iconic(Window window) { return Cardinal(m_display, window, "WM_STATE") == IconicState; }
+
+std::vector<unsigned long> XDisplay::Icons(Window window) {
+    // Far more than the pictures of any window's icons.
+    constexpr long kMost = 1 << 20;
+    return Cardinals(m_display, window, "_NET_WM_ICON", kMost);
+}

@@ -9,6 +9,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 // A window's rectangle on the screen, in pixels.
 struct ScreenRect {
@@ -74,6 +75,9 @@ public:
     Window FocusedWindow();
     // Minimised: iconic, as the window manager keeps it.
     bool Iconic(Window window);
+    // The pictures the window offers the desktop as its icon: for each, its
+    // width and height, then its pixels.
+    std::vector<unsigned long> Icons(Window window);
 
 private:
     void Focus(Window window);
