@@ -1,9 +1,13 @@
 // Start-up of the program, from a terminal (a pseudo-terminal), on a display
 // (scripts/bench.sh starts Xvfb): the time from exec to the main window
 // being mapped, and the resident memory once it shows, against a minimal Qt
-// Widgets window started the same way (this program with --minimal-window).
+// Widgets window started the same way (this program with --minimal-window),
+// and against the same window with one line of text in the dialogs' font
+// (--minimal-text-window): what loading fonts alone costs.
 
 #include <QApplication>
+#include <QFont>
+#include <QLabel>
 #include <QWidget>
 
 #include <X11/Xlib.h>
@@ -86,11 +90,16 @@ Start Measure(Display* display, const std::vector<std::string>& command, const s
     return {toMap, resident};
 }
 
-int MinimalWindow(int argc, char* argv[]) {
+int MinimalWindow(int argc, char* argv[], bool withText) {
     QApplication application(argc, argv);
     QWidget window;
     window.setWindowTitle("minimal");
     window.resize(700, 500);
+    if (withText) {
+        auto* label = new QLabel("start_z", &window);
+        label->setFont(QFont("Liberation Sans", 8));
+        label->move(10, 10);
+    }
     window.show();
     return application.exec();
 }
@@ -98,7 +107,8 @@ int MinimalWindow(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc > 1 && std::string(argv[1]) == "--minimal-window") return MinimalWindow(argc, argv);
+    if (argc > 1 && std::string(argv[1]) == "--minimal-window") return MinimalWindow(argc, argv, false);
+    if (argc > 1 && std::string(argv[1]) == "--minimal-text-window") return MinimalWindow(argc, argv, true);
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "no display: set DISPLAY\n");
@@ -110,18 +120,24 @@ int main(int argc, char* argv[]) {
     std::ofstream(folder / "laby.txt") << PerfectMaze(31, 31, 1);
     const std::string self = std::filesystem::canonical("/proc/self/exe");
 
-    std::vector<double> programTimes, minimalTimes, programMemory, minimalMemory;
+    std::vector<double> programTimes, minimalTimes, textTimes, programMemory, minimalMemory, textMemory;
     for (int i = 0; i < kRepeats; ++i) {
         const Start program = Measure(display, {LABYRINTH_PROGRAM}, folder);
         const Start minimal = Measure(display, {self, "--minimal-window"}, folder);
+        const Start text = Measure(display, {self, "--minimal-text-window"}, folder);
         programTimes.push_back(program.microsecondsToMap);
         minimalTimes.push_back(minimal.microsecondsToMap);
+        textTimes.push_back(text.microsecondsToMap);
         programMemory.push_back(program.residentKilobytes);
         minimalMemory.push_back(minimal.residentKilobytes);
+        textMemory.push_back(text.residentKilobytes);
     }
     std::printf("Start-up from a terminal, against a minimal Qt Widgets window:\n");
     PrintRatio("  exec to mapped window", programTimes, minimalTimes, "us");
     PrintRatio("  resident memory once shown", programMemory, minimalMemory, "kB");
+    std::printf("The same, against that window with one line of text in the dialogs' font:\n");
+    PrintRatio("  exec to mapped window", programTimes, textTimes, "us");
+    PrintRatio("  resident memory once shown", programMemory, textMemory, "kB");
     std::filesystem::remove_all(folder);
     XCloseDisplay(display);
     return 0;
