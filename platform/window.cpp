@@ -53,9 +53,11 @@ void CWnd::SetWindowText(const std::string& text) {
         button->setText(value);
     else if (auto* label = qobject_cast<QLabel*>(m_widget))
         label->setText(value);
-    else if (auto* edit = qobject_cast<QLineEdit*>(m_widget))
-        edit->setText(value);
-    else
+    else if (auto* edit = qobject_cast<QLineEdit*>(m_widget)) {
+        // An edit lays its text out anew even when it stays the same, and a
+        // trace point sets all four fields to change one or two.
+        if (edit->text() != value) edit->setText(value);
+    } else
         m_widget->setWindowTitle(value);  // a window's caption, kept by other controls
 }
 
