@@ -20,9 +20,22 @@ namespace {
 
 bool Has(const ControlTemplate& control, unsigned style) { return (control.styles & style) != 0; }
 
+// At every scroll the toolkit's view asks the display where the pointer is,
+// to track the row under it: a round trip to the X server each time the
+// highlight moves the listing. Nothing here shows or uses that row, and all
+// rows are there from the start, so there is nothing more to fetch either.
+class ReportView : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+
+protected:
+    void verticalScrollbarValueChanged(int) override {}
+    void horizontalScrollbarValueChanged(int) override {}
+};
+
 // A report view: one row per item, no tree decoration.
 QWidget* CreateListView(const ControlTemplate& control, QWidget* parent) {
-    auto* view = new QTreeWidget(parent);
+    auto* view = new ReportView(parent);
     view->setRootIsDecorated(false);
     view->setIndentation(0);
     view->setUniformRowHeights(true);
