@@ -202,17 +202,12 @@ void OpenConsoleWindow() {
     g_pConsole = console;
 }
 
-void BringConsoleWindowForward() {
-    ConsoleWindow* console = g_pConsole;
-    if (!console) return;
-    // By name: what the call needs is made and freed inside the toolkit,
-    // which hands it over between the threads.
-    QMetaObject::invokeMethod(console, "ComeForward", Qt::QueuedConnection);
-}
-
+// From the thread that reads: by name, what the call needs is made and
+// freed inside the toolkit, which hands it over between the threads.
 void ConsoleWindowReadBegins() {
     g_bReadAwaitsInput = true;
-    BringConsoleWindowForward();
+    if (ConsoleWindow* console = g_pConsole)
+        QMetaObject::invokeMethod(console, "ComeForward", Qt::QueuedConnection);
 }
 
 void ConsoleWindowReadEnds() { g_bReadAwaitsInput = false; }

@@ -58,11 +58,6 @@ private:
 // program as closing the main window does.
 void OpenConsoleWindow();
 
-// Raises the console window and gives it the keyboard focus, from any
-// thread: for when the program is about to read what the user types there.
-// Does nothing without a console window.
-void BringConsoleWindowForward();
-
 // The program's reads of its console, as they begin and end, from the
 // thread that reads: while one lasts, TypeIntoConsoleWindow types. The
 // beginning also brings the console window forward.

@@ -16,6 +16,8 @@ QColor ToQColor(const CBrush& brush) { return ToQColor(brush.GetColor()); }
 
 QColor ToQColor(Color color) { return {color.r, color.g, color.b}; }
 
+QRect ToQRect(const Rect& rect) { return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top}; }
+
 const CBrush& CBrush::Black() { return kStockBlack; }
 
 CDC::CDC(QPainter& painter) : m_painter(painter), m_brush(&kStockWhite) {
@@ -38,7 +40,7 @@ const CBrush* CDC::SelectObject(const CBrush* brush) {
 
 Rect CDC::VisiblePart(const Rect& rect) const {
     if (IsRectEmpty(rect)) return {};
-    const QRect wanted(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    const QRect wanted = ToQRect(rect);
     QRect visible;
     if (!m_paintRegion) {
         const QPaintDevice* device = m_painter.device();

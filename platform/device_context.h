@@ -11,6 +11,7 @@
 
 class QColor;
 class QPainter;
+class QRect;
 
 struct Point {
     int x;
@@ -25,6 +26,7 @@ struct Color {
 
 // For the platform's own widgets.
 QColor ToQColor(Color color);
+QRect ToQRect(const Rect& rect);
 
 // A solid brush. Device contexts hold brushes by address, so brushes are
 // not copied.

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QKeySequence>
 #include <QPointer>
+#include <QRect>
 
 #include <charconv>
 #include <string>
@@ -102,7 +103,7 @@ void CDialog::Invalidate() {
 
 void CDialog::InvalidateRect(const Rect& rect) {
     if (DialogWidget* widget = Widget())
-        widget->Invalidate(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
+        widget->Invalidate(ToQRect(rect));
 }
 
 void CDialog::UpdateWindow() {

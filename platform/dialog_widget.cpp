@@ -79,8 +79,6 @@ unsigned MouseKeys(Qt::KeyboardModifiers modifiers) { return (modifiers & Qt::Co
 
 Point ToPoint(const QPoint& point) { return {point.x(), point.y()}; }
 
-QRect ToQRect(const Rect& rect) { return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top); }
-
 }  // namespace
 
 DialogWidget::DialogWidget(CDialog& owner, const DialogTemplate& dialogTemplate, QWidget* parent)
@@ -93,7 +91,7 @@ DialogWidget::DialogWidget(CDialog& owner, const DialogTemplate& dialogTemplate,
     // console, most of all, while the run waits there for input.
     setAttribute(Qt::WA_AlwaysShowToolTips);
     CreateControls();
-    WatchWheels();
+    WatchParts();
     if (dialogTemplate.styles & style::kSystemMenu) CreateSystemMenu();
     m_frameTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_frameTimer, &QTimer::timeout, this, &DialogWidget::PaintDueFrame);
@@ -175,8 +173,8 @@ void DialogWidget::PaintDueFrame() {
 }
 
 // Every part of every control, the listing's scrolled area and scroll bars
-// included, shows the wheel to the dialog first.
-void DialogWidget::WatchWheels() {
+// included, shows its keys and wheel turns to the dialog first.
+void DialogWidget::WatchParts() {
     for (QWidget* part : findChildren<QWidget*>()) part->installEventFilter(this);
 }
 
@@ -228,8 +226,8 @@ void DialogWidget::changeEvent(QEvent* event) {
         m_owner->OnSize(SizeType(), width(), height());
 }
 
-// Every control's keys and every part's wheel turns pass here first, so the
-// dialog may take them whichever control has the focus or the pointer.
+// Every part's keys and wheel turns pass here first, so the dialog may take
+// them whichever control has the focus or the pointer.
 bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         PreTranslate(static_cast<QKeyEvent*>(event), static_cast<QWidget*>(watched)))
@@ -272,7 +270,6 @@ void DialogWidget::CreateControls() {
         widget->lower();  // earlier controls lie on top, later ones below
         m_controls.emplace_back(control.id, widget);
         ConnectNotifications(control.id, widget);
-        widget->installEventFilter(this);
     }
 }
 

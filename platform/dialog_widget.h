@@ -57,7 +57,7 @@ private:
     void CreateControls();
     void ConnectNotifications(int id, QWidget* control);
     void NotifyItemsChanged(int id, const QItemSelection& items);
-    void WatchWheels();
+    void WatchParts();
     bool Wheel(const QWheelEvent* event);
     void ShowToolTip(const QHelpEvent* event);
     void CreateSystemMenu();

@@ -77,8 +77,6 @@ void CWnd::ShowWindow(bool show) {
     if (m_widget) m_widget->setVisible(show);
 }
 
-bool CWnd::IsWindowVisible() const { return m_widget && m_widget->isVisible(); }
-
 void CWnd::SetToolTip(const std::string& text) {
     if (m_widget) m_widget->setToolTip(QString::fromStdString(text));
 }

@@ -36,7 +36,6 @@ public:
     std::string GetWindowText() const;
     void SetFont(const CFont& font);
     void ShowWindow(bool show);
-    bool IsWindowVisible() const;
     // Shown when the pointer rests on the control; empty for none.
     void SetToolTip(const std::string& text);
 
