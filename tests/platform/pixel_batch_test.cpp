@@ -90,12 +90,9 @@ private slots:
         const QRegion region = QRegion(10, 10, 5, 5) + QRegion(30, 12, 4, 4);
         const CDC whole(painter);
         const CDC clipped(painter, region);
-        const auto equal = [](const Rect& a, const Rect& b) {
-            return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-        };
-        QVERIFY(equal(whole.VisiblePart({-5, 2, 20, 50}), {0, 2, 20, 40}));  // the device's own edge
-        QVERIFY(equal(clipped.VisiblePart({0, 0, 40, 40}), {10, 10, 34, 16}));
-        QVERIFY(equal(clipped.VisiblePart({12, 0, 31, 13}), {12, 10, 31, 13}));
+        QCOMPARE(ToQRect(whole.VisiblePart({-5, 2, 20, 50})), ToQRect({0, 2, 20, 40}));  // the device's own edge
+        QCOMPARE(ToQRect(clipped.VisiblePart({0, 0, 40, 40})), ToQRect({10, 10, 34, 16}));
+        QCOMPARE(ToQRect(clipped.VisiblePart({12, 0, 31, 13})), ToQRect({12, 10, 31, 13}));
         QVERIFY(IsRectEmpty(clipped.VisiblePart({16, 0, 29, 40})));  // between the two
         QVERIFY(IsRectEmpty(clipped.VisiblePart({12, 12, 12, 30})));  // no width
     }

@@ -2,13 +2,10 @@
 // the tooltip the maze picture shows for it. This process has no console
 // window, so the console is the terminal and the tooltip says to type there.
 
-#include <QScopeGuard>
-#include <QSlider>
 #include <QTest>
 
 #include <optional>
 
-#include "demo/maze.h"
 #include "test_support.h"
 #include "trace/trace.h"
 #include "trace/worker_thread.h"
@@ -19,8 +16,6 @@ Q_DECLARE_METATYPE(Rect)
 Q_DECLARE_METATYPE(std::optional<MazeCell>)
 
 namespace {
-
-const char kCorridor[] = "#####\n#   #\n#####\n";  // 3 rows, 5 columns
 
 QString CellText(const std::optional<MazeCell>& cell) {
     return cell ? QString("(%1, %2)").arg(cell->z).arg(cell->s) : QString("none");
@@ -125,24 +120,16 @@ private slots:
     // The window's tooltip follows the maze it shows: none before a maze
     // is read, the cell's name over a cell, none beside the cells.
     void windowNamesTheCellUnderThePointer() {
-        ScratchFolder folder;
-        folder.WriteMaze(kCorridor);
-        ConsoleCapture console("1 1 1 3\n");
-        CLabyrinthDlg dialog;
-        const auto finish = qScopeGuard([&] { FinishRunInWindow(dialog); });
+        MazeWindow maze(kCorridor, "1 1 1 3\n");
+        CLabyrinthDlg& dialog = maze.dialog;
         QVERIFY(dialog.Create());
         const QRect frame = dialog.GetDlgItem(IDC_MAZE_FRAME)->geometry();
         const QRect area = frame.adjusted(1, 1, -1, -1);
         const QPoint middle(area.left() + 2 * area.width() / 5, area.top() + area.height() / 2);
         QCOMPARE(ToolTipAt(dialog, middle), QString());
 
-        QPushButton* step = Button(dialog, IDC_STEP);
         QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
-        while (g_nSelectedRow != 92) {
-            QTRY_VERIFY(step->isEnabled());
-            QTest::mouseClick(step, Qt::LeftButton);
-        }
-        QTRY_VERIFY(step->isEnabled());
+        QVERIFY(StepToRow(dialog, 92));
         const QString named = QString::fromUtf8("Zeile 1, Spalte 2 – im Terminal eintippen");
         QTRY_COMPARE(ToolTipAt(dialog, middle), named);
         QTRY_COMPARE(ToolTipAt(dialog, QPoint(area.left() + area.width(), middle.y())), QString());

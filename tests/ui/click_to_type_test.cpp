@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <QScopeGuard>
-#include <QSlider>
 #include <QTest>
 
 #include <cstdio>
@@ -22,7 +21,6 @@
 
 namespace {
 
-const char kCorridor[] = "#####\n#   #\n#####\n";  // 3 rows, 5 columns
 
 ConsoleWindow* TheConsoleWindow() {
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -30,28 +28,8 @@ ConsoleWindow* TheConsoleWindow() {
     return nullptr;
 }
 
-QPoint CellCentre(const CLabyrinthDlg& dialog, int z, int s) {
-    const QRect area = dialog.GetDlgItem(IDC_MAZE_FRAME)->geometry().adjusted(1, 1, -1, -1);
-    return {area.left() + s * area.width() / 5 + area.width() / 10, area.top() + z * area.height() / 3 + area.height() / 6};
-}
-
 void ClickCell(const CLabyrinthDlg& dialog, int z, int s) {
     QTest::mouseClick(dialog.GetSafeHwnd(), Qt::LeftButton, {}, CellCentre(dialog, z, s));
-}
-
-void SetSpeed(const CLabyrinthDlg& dialog, int speed) {
-    qobject_cast<QSlider*>(dialog.GetDlgItem(IDC_SPEED))->setValue(speed);
-}
-
-// Presses Step until the run pauses at the listing row.
-bool StepTo(const CLabyrinthDlg& dialog, int row) {
-    QPushButton* step = Button(dialog, IDC_STEP);
-    for (int presses = 0; presses < 100; ++presses) {
-        if (!QTest::qWaitFor([&] { return step->isEnabled(); })) return false;
-        if (g_nSelectedRow == row) return true;
-        QTest::mouseClick(step, Qt::LeftButton);
-    }
-    return false;
 }
 
 // The run waits reading the console after the prompt of that listing row.
@@ -104,7 +82,7 @@ private slots:
         CLabyrinthDlg dialog;
         const auto finish = qScopeGuard([&] { FinishRunInWindow(dialog); });
         QVERIFY(dialog.Create());
-        SetSpeed(dialog, 10);
+        Speed(dialog)->setValue(10);
         QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
         QVERIFY(AsksAt(95));
         QTRY_COMPARE(ToolTipAt(dialog, CellCentre(dialog, 1, 2)), QString("Zeile 1, Spalte 2"));
@@ -127,20 +105,20 @@ private slots:
         const auto finish = qScopeGuard([&] { FinishRunInWindow(dialog); });
         QVERIFY(dialog.Create());
         QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
-        QVERIFY(StepTo(dialog, 92));  // the maze shown, no prompt yet
+        QVERIFY(StepToRow(dialog, 92));  // the maze shown, no prompt yet
         ClickCell(dialog, 1, 2);
-        QVERIFY(StepTo(dialog, 50));
+        QVERIFY(StepToRow(dialog, 50));
         QTest::mouseClick(Button(dialog, IDC_STEP), Qt::LeftButton);
         QVERIFY(AsksAt(95));
         ClickCell(dialog, 1, 1);
         QVERIFY(AsksAt(97));
         QTest::keyClicks(TheConsoleWindow(), "1 3");
         QTest::keyClick(TheConsoleWindow(), Qt::Key_Return);
-        QVERIFY(StepTo(dialog, 100));
+        QVERIFY(StepToRow(dialog, 100));
         ClickCell(dialog, 1, 2);
-        QVERIFY(StepTo(dialog, 52));  // inside the search
+        QVERIFY(StepToRow(dialog, 52));  // inside the search
         ClickCell(dialog, 1, 2);
-        SetSpeed(dialog, 10);
+        Speed(dialog)->setValue(10);
         QTest::mouseClick(Button(dialog, IDC_STEP), Qt::LeftButton);
         QVERIFY(RunEnds(dialog));
         QCOMPARE(Run(), QString("1 1 1 3"));

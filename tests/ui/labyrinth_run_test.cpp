@@ -17,23 +17,9 @@
 
 namespace {
 
-const char kCorridor[] = "#####\n#   #\n#####\n";  // 3 rows, 5 columns
 const QRgb kWall = qRgb(64, 128, 200);
 const QRgb kBlack = qRgb(0, 0, 0);
 const QRgb kRed = qRgb(255, 0, 0);
-
-QStringList Fields(const CLabyrinthDlg& dialog) {
-    return {FieldText(dialog, IDC_EDIT_START_Z), FieldText(dialog, IDC_EDIT_START_S),
-            FieldText(dialog, IDC_EDIT_ZIEL_Z), FieldText(dialog, IDC_EDIT_ZIEL_S)};
-}
-
-// Centre of a cell of the corridor, from the maze frame as laid out.
-QPoint CellCentre(const CLabyrinthDlg& dialog, int z, int s) {
-    const QRect area = dialog.GetDlgItem(IDC_MAZE_FRAME)->geometry().adjusted(1, 1, -1, -1);
-    const int w = area.width() / 5;
-    const int h = area.height() / 3;
-    return {area.left() + s * area.width() / 5 + w / 2, area.top() + z * area.height() / 3 + h / 2};
-}
 
 QImage Picture(const CLabyrinthDlg& dialog) {
     return dialog.GetDlgItem(IDC_MAZE_FRAME)->parentWidget()->grab().toImage();
@@ -99,12 +85,9 @@ private slots:
         QPushButton* step = Button(dialog, IDC_STEP);
         // Presses Step until a pause shows the row with these field values.
         const auto stepTo = [&](int row, const QStringList& fields) {
-            for (int presses = 0; presses < 100; ++presses) {
-                QTRY_VERIFY(step->isEnabled());
-                if (SelectedRows(dialog) == std::set<int>{row} && Fields(dialog) == fields) return;
-                QTest::mouseClick(step, Qt::LeftButton);
-            }
-            QFAIL(qPrintable(QString("no pause at row %1").arg(row)));
+            const bool reached = StepUntil(
+                dialog, [&] { return SelectedRows(dialog) == std::set<int>{row} && Fields(dialog) == fields; }, 100);
+            QVERIFY2(reached, qPrintable(QString("no pause at row %1").arg(row)));
         };
 
         QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
@@ -156,10 +139,10 @@ private slots:
         int presses = 0;
         for (const int pause : {12, 40, 150, 400, 700}) {
             for (; presses < pause; ++presses) {
-                QTRY_VERIFY(step->isEnabled());
+                QVERIFY(WaitForPause(dialog));
                 QTest::mouseClick(step, Qt::LeftButton);
             }
-            QTRY_VERIFY(step->isEnabled());
+            QVERIFY(WaitForPause(dialog));
             QCoreApplication::processEvents();  // what the window has asked to paint
             const QImage screen = QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage();
             const QImage repaint = window->grab().toImage();
@@ -183,7 +166,7 @@ private slots:
             const QImage screen = QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage();
             return screen.copy(area) == window->grab().toImage().copy(area).convertToFormat(screen.format());
         };
-        auto* slider = qobject_cast<QSlider*>(dialog.GetDlgItem(IDC_SPEED));
+        QSlider* slider = Speed(dialog);
         QPushButton* step = Button(dialog, IDC_STEP);
         slider->setValue(10);
         QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);

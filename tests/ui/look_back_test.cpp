@@ -8,7 +8,6 @@
 #include <QSlider>
 #include <QTest>
 
-#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -19,8 +18,6 @@
 #include "window_probe.h"
 
 namespace {
-
-const char kCorridor[] = "#####\n#   #\n#####\n";
 
 // What the window shows of a trace point: the highlighted row, the four
 // fields and the maze area's pixels.
@@ -40,15 +37,10 @@ QString Describe(const Shown& shown) {
 
 Shown ShownNow(const CLabyrinthDlg& dialog) {
     const QRect area = dialog.GetDlgItem(IDC_MAZE_FRAME)->geometry().adjusted(1, 1, -1, -1);
-    return {SelectedRows(dialog),
-            {FieldText(dialog, IDC_EDIT_START_Z), FieldText(dialog, IDC_EDIT_START_S),
-             FieldText(dialog, IDC_EDIT_ZIEL_Z), FieldText(dialog, IDC_EDIT_ZIEL_S)},
-            dialog.GetSafeHwnd()->grab().toImage().copy(area)};
+    return {SelectedRows(dialog), Fields(dialog), dialog.GetSafeHwnd()->grab().toImage().copy(area)};
 }
 
 int ListingScroll(const CLabyrinthDlg& dialog) { return Listing(dialog)->verticalScrollBar()->value(); }
-
-QSlider* Speed(const CLabyrinthDlg& dialog) { return qobject_cast<QSlider*>(dialog.GetDlgItem(IDC_SPEED)); }
 
 // The note that marks the past, null if the window has none.
 QLabel* Note(const CLabyrinthDlg& dialog) {
@@ -182,8 +174,13 @@ private slots:
         QCOMPARE(byKey.size(), byStep.size());
         for (std::size_t i = 0; i < byKey.size(); ++i)
             QVERIFY2(byKey[i] == byStep[i], qPrintable(QString("pause %1: %2").arg(i).arg(Describe(byKey[i]))));
-        QVERIFY(Button(dialog, IDC_START)->toolTip().contains("F5"));
-        QVERIFY(Button(dialog, IDC_STEP)->toolTip().contains("Shift+F10"));
+    }
+
+    void startAndStepNameTheirKeys() {
+        MazeWindow maze(kCorridor, "");
+        QVERIFY(maze.dialog.Create());
+        QVERIFY(Button(maze.dialog, IDC_START)->toolTip().contains("F5"));
+        QVERIFY(Button(maze.dialog, IDC_STEP)->toolTip().contains("Shift+F10"));
     }
 
     // Page keys keep their meaning where they have one; F5 starts.

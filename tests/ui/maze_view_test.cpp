@@ -372,10 +372,7 @@ void MazeViewTest::brushInUseBeforeIsSelectedAgain() {
 void MazeViewTest::regionPaintedAloneEqualsItInAFullPaint_data() {
     QTest::addColumn<QRegion>("region");
     // A 31 x 31 maze in an area of 163 x 138: cells of 5 or 6 by 4 or 5 pixels.
-    const auto cell = [](int z, int s) {
-        return QRect(QPoint(11 + s * 163 / 31, 11 + z * 138 / 31),
-                     QPoint(11 + (s + 1) * 163 / 31 - 1, 11 + (z + 1) * 138 / 31 - 1));
-    };
+    const auto cell = [](int z, int s) { return ToQRect(CellRect({11, 11, 174, 149}, 31, 31, z, s)); };
     QTest::newRow("a cell and its neighbours") << (QRegion(cell(15, 15)) + cell(14, 15) + cell(16, 15) +
                                                    cell(15, 14) + cell(15, 16));
     QTest::newRow("across the area's left edge") << QRegion(5, 40, 20, 30);

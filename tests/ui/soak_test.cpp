@@ -4,19 +4,15 @@
 
 #include <malloc.h>
 
-#include <QEventLoop>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QSlider>
 #include <QTest>
 #include <QThreadPool>
-#include <QTimer>
 
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <latch>
 #include <memory>
@@ -119,7 +115,7 @@ private slots:
         CLabyrinthDlg dialog;
         QVERIFY(dialog.Create());
         const auto finish = qScopeGuard([&] { FinishRunInWindow(dialog); });
-        qobject_cast<QSlider*>(dialog.GetDlgItem(IDC_SPEED))->setValue(10);
+        Speed(dialog)->setValue(10);
         QPushButton* start = Button(dialog, IDC_START);
         StartEveryPoolThread();
         const auto runToTheEnd = [&] {

@@ -21,7 +21,11 @@
 #include "res/resource.h"
 #include "test_support.h"
 #include "trace/run_control.h"
+#include "trace/trace.h"
 #include "ui/labyrinth_dlg.h"
+
+// A corridor of three open cells: 3 rows, 5 columns.
+inline constexpr char kCorridor[] = "#####\n#   #\n#####\n";
 
 inline QTreeWidget* Listing(const CLabyrinthDlg& dialog) {
     return qobject_cast<QTreeWidget*>(dialog.GetDlgItem(IDC_SOURCE_LIST));
@@ -37,8 +41,24 @@ inline QString FieldText(const CLabyrinthDlg& dialog, int id) {
     return qobject_cast<QLineEdit*>(dialog.GetDlgItem(id))->text();
 }
 
+// start_z, start_s, ziel_z, ziel_s as the window shows them.
+inline QStringList Fields(const CLabyrinthDlg& dialog) {
+    return {FieldText(dialog, IDC_EDIT_START_Z), FieldText(dialog, IDC_EDIT_START_S),
+            FieldText(dialog, IDC_EDIT_ZIEL_Z), FieldText(dialog, IDC_EDIT_ZIEL_S)};
+}
+
 inline QPushButton* Button(const CLabyrinthDlg& dialog, int id) {
     return qobject_cast<QPushButton*>(dialog.GetDlgItem(id));
+}
+
+inline QSlider* Speed(const CLabyrinthDlg& dialog) { return qobject_cast<QSlider*>(dialog.GetDlgItem(IDC_SPEED)); }
+
+// The centre of a cell of the corridor, where the picture puts it.
+inline QPoint CellCentre(const CLabyrinthDlg& dialog, int z, int s) {
+    const QRect area = dialog.GetDlgItem(IDC_MAZE_FRAME)->geometry().adjusted(1, 1, -1, -1);
+    const int w = area.width() / 5;
+    const int h = area.height() / 3;
+    return {area.left() + s * area.width() / 5 + w / 2, area.top() + z * area.height() / 3 + h / 2};
 }
 
 inline void ClickRow(const CLabyrinthDlg& dialog, int row) {
@@ -69,7 +89,29 @@ inline bool ServeUntil(const std::function<bool()>& condition, std::chrono::mill
     return condition();
 }
 
+// The run paused at a trace point, Step enabled, served meanwhile.
+inline bool WaitForPause(const CLabyrinthDlg& dialog) {
+    return ServeUntil([&] { return Button(dialog, IDC_STEP)->isEnabled(); }, std::chrono::seconds(10));
+}
+
+// At each pause presses Step, until a pause where reached() holds; false if
+// the run stops pausing or has not got there after most presses.
+inline bool StepUntil(const CLabyrinthDlg& dialog, const std::function<bool()>& reached, int most) {
+    for (int presses = 0; presses <= most; ++presses) {
+        if (!WaitForPause(dialog)) return false;
+        if (reached()) return true;
+        QTest::mouseClick(Button(dialog, IDC_STEP), Qt::LeftButton);
+    }
+    return false;
+}
+
+// Steps until the run pauses at the listing row.
+inline bool StepToRow(const CLabyrinthDlg& dialog, int row) {
+    return StepUntil(dialog, [row] { return g_nSelectedRow == row; }, 100);
+}
+
 // The tooltip the window shows as the pointer rests at point; empty for none.
+// The toolkit hides a tooltip a moment late: poll for an empty one.
 inline QString ToolTipAt(const CLabyrinthDlg& dialog, const QPoint& point) {
     QWidget* window = dialog.GetSafeHwnd();
     QHelpEvent event(QEvent::ToolTip, point, window->mapToGlobal(point));
@@ -80,7 +122,7 @@ inline QString ToolTipAt(const CLabyrinthDlg& dialog, const QPoint& point) {
 // Lets a run that a failed check left behind go to its end at full speed,
 // so that the window outlives it.
 inline void FinishRunInWindow(const CLabyrinthDlg& dialog) {
-    qobject_cast<QSlider*>(dialog.GetDlgItem(IDC_SPEED))->setValue(10);
+    Speed(dialog)->setValue(10);
     // A minute: a run of a larger maze takes that long under the sanitizers.
     const bool ended = QTest::qWaitFor(
         [&] {
