@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <pty.h>
 #include <unistd.h>

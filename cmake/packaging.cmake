@@ -14,4 +14,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # run time does not show there: its platform plugins and the dialog font.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+# For a Wayland session; without it Qt falls back to X11.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 include(CPack)

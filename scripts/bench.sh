@@ -10,9 +10,11 @@ bash scripts/install-deps.sh test
 bash scripts/build.sh build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
 exec 3< <(Xvfb -displayfd 1 -nolisten tcp -screen 0 1280x1024x24 2>/dev/null)
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
+# Settings of its own: the listing at the size it has without zoom.
+settings=$(mktemp -d)
+trap 'kill $xvfb 2>/dev/null; rm -rf "$settings"' EXIT
 read -r -u 3 display
-export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$settings
 QT_QPA_PLATFORM=offscreen build-bench/bench/labyrinth-bench-paint
 build-bench/bench/labyrinth-bench-window "$repeats"
 build-bench/bench/labyrinth-bench-startup

@@ -333,10 +333,9 @@ void PrintTo(const PlatformCase& c, std::ostream* out) { *out << c.name; }
 
 class OnEveryPlatform : public ProgramTest, public testing::WithParamInterface<PlatformCase> {
 protected:
-    // As far as the platform lets a test see it: offscreen, nothing shows.
     bool Opened(const std::string& title) {
         if (m_wayland) return m_wayland->WindowOpened(title);
-        return GetParam().platform != std::string("xcb") || m_display.FindWindow(title) != 0;
+        return m_display.FindWindow(title) != 0;
     }
 
     std::optional<WaylandDisplay> m_wayland;
@@ -352,8 +351,11 @@ TEST_P(OnEveryPlatform, StartsOpensItsWindowsAndEndsPromptlyAndCleanlyOnASignal)
     m_program = std::make_unique<ProgramUnderTest>(c.start, m_folder.Path(), std::vector<std::string>{}, platform);
     std::vector<std::string> titles{kMainTitle};
     if (c.start == ProgramUnderTest::Start::WithoutTerminal) titles.push_back(kConsoleTitle);
-    for (const std::string& title : titles)
-        ASSERT_TRUE(Polled([&] { return Opened(title); })) << title << " did not open\n" << Diagnostics();
+    // Offscreen, no window shows to anyone outside the program.
+    if (platform != "offscreen") {
+        for (const std::string& title : titles)
+            ASSERT_TRUE(Polled([&] { return Opened(title); })) << title << " did not open\n" << Diagnostics();
+    }
     // Up and idle: the signal taken, the interface thread waiting for events.
     const auto ended = [&] { return m_program->WaitForExit(std::chrono::milliseconds(0)); };
     ASSERT_TRUE(Polled([&] {

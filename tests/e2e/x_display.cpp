@@ -15,6 +15,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "program_under_test.h"
+
 extern char** environ;
 
 namespace {
@@ -62,15 +64,6 @@ pid_t SpawnQuietly(const std::vector<std::string>& arguments) {
 pid_t StartServer(int displayFd, const XDisplay::Options& options) {
     const std::string screen = std::to_string(options.screenWidth) + "x" + std::to_string(options.screenHeight) + "x24";
     return SpawnQuietly({"Xvfb", "-displayfd", std::to_string(displayFd), "-nolisten", "tcp", "-screen", "0", screen});
-}
-
-// Polls the condition every few milliseconds, for ten seconds at most.
-bool WithinTenSeconds(const std::function<bool()>& condition) {
-    for (int i = 0; i < 2000; ++i) {
-        if (condition()) return true;
-        usleep(5000);
-    }
-    return condition();
 }
 
 // A window's property as 32-bit values, at most the given number of them;
@@ -176,7 +169,7 @@ XDisplay::~XDisplay() {
 void XDisplay::StartWindowManager() {
     m_windowManager = SpawnQuietly({"openbox", "--sm-disable"});
     const Window root = DefaultRootWindow(m_display);
-    if (!WithinTenSeconds([&] { return Cardinal(m_display, root, "_NET_SUPPORTING_WM_CHECK").has_value(); }))
+    if (!Eventually([&] { return Cardinal(m_display, root, "_NET_SUPPORTING_WM_CHECK").has_value(); }))
         throw std::runtime_error("openbox did not start");
 }
 
