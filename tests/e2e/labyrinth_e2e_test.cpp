@@ -25,20 +25,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr char kSmallMaze[] = "#####\n#   #\n#####\n";
-const std::string kMainTitle = "Labyrinth (Kap. 7.6.2)";
-const std::string kConsoleTitle = "Labyrinth - Konsole";
 const std::string kAboutTitle = "Info über Vorlo";
 const std::string kStartPrompt = "\nStart (Zeile Spalte): ";
 // How long closing a window may take to end the process.
 constexpr auto kPromptly = std::chrono::seconds(1);
 const char* const kSanitizerReports[] = {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer",
                                          "WARNING: ThreadSanitizer", "runtime error:"};
-
-// Keys from Start, the first control with a tab stop, which has the focus
-// when the window opens: Shift+Tab goes round to the speed slider, Tab comes
-// back to Start, Space presses it.
-std::string StartAtSpeed(const std::string& sliderKey) { return "shift+Tab " + sliderKey + " Tab space"; }
 
 // ---- What a user does to bring a run into a state.
 

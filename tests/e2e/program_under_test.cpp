@@ -57,15 +57,6 @@ void RunProgram(const std::filesystem::path& folder, const std::filesystem::path
     _exit(127);
 }
 
-// Through a stream, which turns a failed read - of a thread that has just
-// ended, say - into the end of the text instead of an exception.
-std::string ReadWhole(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 std::set<std::string> TaskIds(const std::filesystem::path& process) {
     std::set<std::string> tasks;
     std::error_code error;
@@ -109,6 +100,15 @@ Blocked Classify(const std::string& call) {
 }
 
 }  // namespace
+
+// Through a stream, which turns a failed read - of a thread that has just
+// ended, say - into the end of the text instead of an exception.
+std::string ReadWhole(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
 
 bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
     const auto end = std::chrono::steady_clock::now() + timeout;

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -19,16 +18,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr char kSmallMaze[] = "#####\n#   #\n#####\n";
-const std::string kMainTitle = "Labyrinth (Kap. 7.6.2)";
-// From Start, which has the focus: round to the slider, its end, back to Start, press it.
-constexpr char kStartAtFullSpeed[] = "shift+Tab End Tab space";
-
-std::string ReadWhole(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 // Sets an environment variable, or unsets it for nothing, for its lifetime.
 class ScopedVariable {
@@ -144,7 +133,7 @@ TEST_F(RunningTest, InTheFolderGivenItReadsTheMazeFromThere) {
     EXPECT_EQ(WorkingFolder(), mazes.Path());
 
     // The run prints the maze it read and asks for the start.
-    m_display.PressKeys(m_window, kStartAtFullSpeed);
+    m_display.PressKeys(m_window, StartAtSpeed("End"));
     EXPECT_TRUE(Eventually([&] { return m_program->Output() == std::string(kSmallMaze) + "\nStart (Zeile Spalte): "; }))
         << m_program->Output();
     CloseAndExpectCleanEnd();
@@ -191,7 +180,7 @@ TEST_P(StartedFromTheMenu, RunsOnACopyOfTheSampleMadeOnceAndKept) {
 
     // The first Start reads the whole sample before it asks for the start.
     m_program->NoteThreadsBeforeAnyRun();
-    m_display.PressKeys(m_window, kStartAtFullSpeed);
+    m_display.PressKeys(m_window, StartAtSpeed("End"));
     ASSERT_TRUE(Eventually([&] { return m_program->Worker() == Blocked::Read; })) << m_program->FileOutput();
     EXPECT_GE(m_program->WorkerBytesRead(), sample.size());
     CloseAndExpectCleanEnd();
