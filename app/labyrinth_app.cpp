@@ -7,8 +7,8 @@
 #include "app/console_streams.h"
 #include "platform/icon.h"
 #include "res/resource.h"
-#include "trace/run_control.h"
-#include "trace/worker_thread.h"
+#include "control/run_control.h"
+#include "control/worker_thread.h"
 #include "ui/labyrinth_dlg.h"
 
 CLabyrinthApp theApp;

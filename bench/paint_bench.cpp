@@ -17,10 +17,12 @@
 #include "demo/maze.h"
 #include "demo/run.h"
 #include "demo/search.h"
+#include "demo/trace_points.h"
 #include "maze_texts.h"
 #include "platform/device_context.h"
 #include "recording_window.h"
 #include "trace/trace.h"
+#include "ui/maze_geometry.h"
 #include "ui/maze_view.h"
 
 namespace {
@@ -40,7 +42,7 @@ double TimeOf(QImage& image, const QRegion& region, int count, const std::functi
     return MicrosecondsSince(start) / count;
 }
 
-void Compare(const std::string& name, QImage& image, const QRegion& region, int count, const MazeState& state) {
+void Compare(const std::string& name, QImage& image, const QRegion& region, int count, const ShownTracePoint& state) {
     static constexpr CBrush kFill{{200, 100, 50}};
     const Rect box{region.boundingRect().left(), region.boundingRect().top(),
                    region.boundingRect().right() + 1, region.boundingRect().bottom() + 1};
@@ -70,9 +72,9 @@ int main(int argc, char* argv[]) {
     ziel_z = 97;
     ziel_s = 95;
     weg(1, 1, 97, 95);
-    MazeState state;
-    ReadMazeState(window, state);
-    state.positionZ = state.positionS = 49;
+    ShownTracePoint state;
+    state.Apply(MakeTracePoint(0, kWholeMaze, 0));
+    state.watch[0] = state.watch[1] = 49;
 
     QImage image(700, 500, QImage::Format_RGB32);
     std::printf("Maze view, 99 x 97 after its search, against one fill of the same area:\n");

@@ -32,9 +32,9 @@
 #include "maze_texts.h"
 #include "recording_window.h"
 #include "res/resource.h"
-#include "trace/run_control.h"
+#include "control/run_control.h"
 #include "trace/source_listing.h"
-#include "trace/worker_thread.h"
+#include "control/worker_thread.h"
 #include "ui/labyrinth_dlg.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "trace/trace.h"
+#include "demo/trace_points.h"
 
 Cell labyrinth[kGridRows][kGridColumns];
 std::atomic<int> g_nRows{0};

@@ -3,8 +3,8 @@
 
 #include <atomic>
 
-constexpr int kGridRows = 100;
-constexpr int kGridColumns = 100;
+#include "trace/trace_point.h"
+
 // The most bytes the reader takes from the maze file, so that no file keeps a
 // run reading: the grid's size, and nineteen times as much again for the rest
 // of over-long lines that the cut skips. Past them the file is cut.
@@ -16,10 +16,6 @@ using Cell = std::atomic<char>;
 extern Cell labyrinth[kGridRows][kGridColumns];
 extern std::atomic<int> g_nRows;
 extern std::atomic<int> g_nColumns;
-
-constexpr bool InGrid(int z, int s) {
-    return z >= 0 && z < kGridRows && s >= 0 && s < kGridColumns;
-}
 
 // The cell's byte, or 0 (blocked, not drawn) for a cell outside the grid.
 char CellAt(int z, int s);

@@ -4,8 +4,7 @@
 
 #include "demo/maze.h"
 #include "demo/search.h"
-#include "trace/run_control.h"
-#include "trace/trace.h"
+#include "demo/trace_points.h"
 
 std::atomic<int> start_z{-1};
 std::atomic<int> start_s{-1};
@@ -74,6 +73,5 @@ unsigned LabyrinthThread(void*) {
     }
     Trace(104, kNoPictureChange, 0);
     ZeroWatchValues();
-    FinishRun();
     return 1;
 }

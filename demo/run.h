@@ -15,4 +15,5 @@ extern std::atomic<void (*)()> g_pfnBeforeConsoleRead;
 // Called on the worker once that read is over, whatever it got.
 extern std::atomic<void (*)()> g_pfnAfterConsoleRead;
 
+// The run up to its last trace point; run control then returns to idle.
 unsigned LabyrinthThread(void* unused);

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "trace/trace_window.h"
+#include "platform/rect.h"
 
 class QColor;
 class QPainter;

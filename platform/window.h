@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "trace/trace_window.h"
+#include "platform/rect.h"
 
 class CFont;
 class QWidget;

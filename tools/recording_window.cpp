@@ -3,6 +3,8 @@
 #include <chrono>
 #include <utility>
 
+#include "ui/maze_geometry.h"
+
 void RecordingWindow::SetFrame(const Rect& frame) {
     std::lock_guard lock(m_mutex);
     m_frame = frame;
@@ -72,13 +74,20 @@ void RecordingWindow::SetItemSelected(int item, bool selected) {
 
 void RecordingWindow::EnsureVisible(int item) { Record("visible " + std::to_string(item)); }
 
-Rect RecordingWindow::MazeFrameRect() {
+// As the main window does it: the maze area measured, then each rectangle.
+void RecordingWindow::InvalidateCells(const TracePoint& point) {
     Record("frame");
-    std::lock_guard lock(m_mutex);
-    return m_frame;
+    Rect area;
+    {
+        std::lock_guard lock(m_mutex);
+        area = MazeArea(m_frame);
+    }
+    if (point.whole) RecordInvalidation(area);
+    for (int i = 0; i < point.cellCount; ++i)
+        RecordInvalidation(CellRect(area, point.rows, point.columns, point.cells[i].Z(), point.cells[i].S()));
 }
 
-void RecordingWindow::InvalidateRect(const Rect& r) {
+void RecordingWindow::RecordInvalidation(const Rect& r) {
     Record("invalidate " + std::to_string(r.left) + " " + std::to_string(r.top) + " " +
            std::to_string(r.right) + " " + std::to_string(r.bottom));
 }
@@ -113,13 +122,13 @@ int RecordingWindow::GetSpeed() {
     return speed;
 }
 
-void RecordingWindow::NoteTracePoint(int row, int mazeRow, int mazeColumn) {
+void RecordingWindow::NoteTracePoint(const TracePoint& point) {
     {
         std::lock_guard lock(m_mutex);
-        m_tracedRow = row;
+        m_tracedRow = point.row;
     }
-    AddTraceLine("T " + std::to_string(row) + " " + std::to_string(mazeRow) + " " +
-                 std::to_string(mazeColumn) + " " + std::to_string(m_nStartZ) + " " +
-                 std::to_string(m_nStartS) + " " + std::to_string(m_nZielZ) + " " +
-                 std::to_string(m_nZielS));
+    std::string line = "T " + std::to_string(point.row) + " " + std::to_string(point.mazeRow) + " " +
+                       std::to_string(point.mazeColumn);
+    for (const int value : point.watch) line += " " + std::to_string(value);
+    AddTraceLine(line);
 }

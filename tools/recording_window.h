@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/rect.h"
 #include "trace/trace_window.h"
 
 class RecordingWindow : public TraceWindow {
@@ -29,18 +30,18 @@ public:
 
     void SetItemSelected(int item, bool selected) override;
     void EnsureVisible(int item) override;
-    Rect MazeFrameRect() override;
-    void InvalidateRect(const Rect& rect) override;
+    void InvalidateCells(const TracePoint& point) override;
     void UpdateData() override;
     void UpdateWindow() override;
     void EnableStart(bool enable) override;
     void EnableStep(bool enable) override;
     int GetSpeed() override;
-    void NoteTracePoint(int row, int mazeRow, int mazeColumn) override;
+    void NoteTracePoint(const TracePoint& point) override;
 
 private:
     void Record(std::string operation);
     void AddTraceLine(std::string line);
+    void RecordInvalidation(const Rect& r);
 
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_changed;

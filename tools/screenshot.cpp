@@ -14,7 +14,7 @@
 #include <cstdlib>
 
 #include "res/resource.h"
-#include "trace/run_control.h"
+#include "control/run_control.h"
 #include "ui/labyrinth_dlg.h"
 
 namespace {

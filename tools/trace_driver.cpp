@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "recording_window.h"
-#include "trace/run_control.h"
+#include "control/run_control.h"
 
 int main() {
     std::setvbuf(stdout, nullptr, _IONBF, 0);

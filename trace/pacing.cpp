@@ -26,6 +26,16 @@ void StepGate::Press() {
     m_released.notify_all();
 }
 
+void StepGate::Hold(std::uint64_t ticket) {
+    std::lock_guard lock(m_mutex);
+    m_held = ticket;
+}
+
+bool StepGate::IsHolding() {
+    std::lock_guard lock(m_mutex);
+    return m_held > m_releasedUpTo;
+}
+
 void StepGate::Wait(std::uint64_t ticket) {
     std::unique_lock lock(m_mutex);
     m_released.wait(lock, [&] { return m_releasedUpTo >= ticket; });

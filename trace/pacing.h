@@ -18,6 +18,10 @@ public:
     void TakeTicketForFirstTracePoint();
     std::uint64_t TakeTicket();
     void Press();
+    // The trace point of ticket is going to pause: until a press releases
+    // it, the run holds still and the window may show its past.
+    void Hold(std::uint64_t ticket);
+    bool IsHolding();
     void Wait(std::uint64_t ticket);
 
 private:
@@ -25,6 +29,7 @@ private:
     std::condition_variable m_released;
     std::uint64_t m_issued = 0;
     std::uint64_t m_releasedUpTo = 0;
+    std::uint64_t m_held = 0;
     bool m_passOn = false;
 };
 

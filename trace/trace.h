@@ -1,22 +1,21 @@
 #pragma once
-// Trace points: how the running demonstration reports each step to the window.
+// Handing trace points over: each value goes into the run's log and to the
+// window, which applies it in one call; then the worker sleeps by the speed
+// or pauses until Step.
 
 #include <atomic>
 
+#include "trace/run_log.h"
+#include "trace/trace_point.h"
 #include "trace/trace_window.h"
 
 // Listing row shown highlighted, -1 for none.
 extern std::atomic<int> g_nSelectedRow;
 
-// Maze positions passed to Trace besides a cell.
-constexpr int kWholeMaze = -1;
-constexpr int kNoPictureChange = -2;
+// Every trace point of the current or last run.
+extern RunLog g_runLog;
 
+// A highlight with nothing else, as the console prompts move it.
 void SelectSourceRow(int row);
-void InvalidateCells(int z, int s);
-void Trace(int row, int z, int s);
-
-// The maze frame shrunk by one pixel, measured afresh at every call.
-Rect MazeArea(TraceWindow& window);
-// Cell (z, s) of an area divided into rows x columns; both must be positive.
-Rect CellRect(const Rect& area, int rows, int columns, int z, int s);
+// A whole trace point: logged, shown, then paced.
+void ShowTracePoint(const TracePoint& point);

@@ -2,24 +2,12 @@
 // The window as the worker sees it: the watch values and the operations a
 // trace point asks of the main window. The main window implements it on the
 // interface thread; tests and the trace driver implement it with recorders.
+// Trace points speak in cells; pixels are the window's business.
 
 #include <atomic>
 #include <functional>
 
-// Pixel rectangle in client coordinates; right and bottom lie just outside.
-struct Rect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
-
-constexpr bool IsRectEmpty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
-
-// Moves every edge outwards by dx, dy (inwards when negative).
-constexpr Rect InflateRect(Rect r, int dx, int dy) {
-    return {r.left - dx, r.top - dy, r.right + dx, r.bottom + dy};
-}
+#include "trace/trace_point.h"
 
 class TraceWindow {
 public:
@@ -41,20 +29,18 @@ public:
     // false clears the selection of every item.
     virtual void SetItemSelected(int item, bool selected) = 0;
     virtual void EnsureVisible(int item) = 0;
-    virtual Rect MazeFrameRect() = 0;  // the maze frame in client coordinates
-    virtual void InvalidateRect(const Rect& rect) = 0;  // with background erase
+    // The maze area measured, then the cells the trace point refreshes (or
+    // the whole area) invalidated with background erase; the window's
+    // picture takes the point's cells.
+    virtual void InvalidateCells(const TracePoint& point) = 0;
     virtual void UpdateData() = 0;  // watch values into their fields
     virtual void UpdateWindow() = 0;  // repaint what is invalid, now
     virtual void EnableStart(bool enable) = 0;
     virtual void EnableStep(bool enable) = 0;
     virtual int GetSpeed() = 0;
 
-    // Called by every trace point before anything else; only recorders care.
-    virtual void NoteTracePoint(int row, int mazeRow, int mazeColumn) {
-        (void)row;
-        (void)mazeRow;
-        (void)mazeColumn;
-    }
+    // Each trace point's value before its operations; only recorders care.
+    virtual void NoteTracePoint(const TracePoint& point) { (void)point; }
 };
 
 // The main window, reachable from the worker; set before any run starts.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/device_context.h"
+#include "ui/maze_geometry.h"
 
 struct MazeCell {
     int z;

@@ -6,11 +6,11 @@
 #include "platform/device_context.h"
 #include "res/resource.h"
 #include "res/string_table.h"
-#include "trace/run_control.h"
+#include "control/run_control.h"
 #include "trace/source_listing.h"
-#include "trace/trace.h"
 #include "ui/about_dlg.h"
 #include "ui/cell_pick.h"
+#include "ui/maze_geometry.h"
 #include "ui/window_keys.h"
 #include "ui/window_layout.h"
 
@@ -37,12 +37,7 @@ CLabyrinthDlg::~CLabyrinthDlg() {
 void CLabyrinthDlg::RunOperations(const std::function<void()>& operations) {
     // Inside, each operation finds itself on the interface thread and runs at
     // once. A closed window runs nothing; then they run here, doing nothing.
-    const bool ran = RunOnInterfaceThread([&] {
-        ++m_operationDepth;
-        operations();
-        --m_operationDepth;
-    });
-    if (!ran) operations();
+    if (!RunOnInterfaceThread(operations)) operations();
 }
 
 void CLabyrinthDlg::SetItemSelected(int item, bool selected) {
@@ -53,14 +48,16 @@ void CLabyrinthDlg::EnsureVisible(int item) {
     RunOnInterfaceThread([&] { m_sourceList.EnsureVisible(item); });
 }
 
-Rect CLabyrinthDlg::MazeFrameRect() {
-    Rect frame;
-    RunOnInterfaceThread([&] { frame = m_mazeFrame.GetRectInParent(); });
-    return frame;
-}
+Rect CLabyrinthDlg::MazeArea() const { return ::MazeArea(m_mazeFrame.GetRectInParent()); }
 
-void CLabyrinthDlg::InvalidateRect(const Rect& rect) {
-    RunOnInterfaceThread([&] { CDialog::InvalidateRect(rect); });
+void CLabyrinthDlg::InvalidateCells(const TracePoint& point) {
+    RunOnInterfaceThread([&] {
+        m_shown.Apply(point);
+        const Rect area = MazeArea();
+        if (point.whole) CDialog::InvalidateRect(area);
+        for (int i = 0; i < point.cellCount; ++i)
+            CDialog::InvalidateRect(CellRect(area, point.rows, point.columns, point.cells[i].Z(), point.cells[i].S()));
+    });
 }
 
 void CLabyrinthDlg::UpdateData() {
@@ -69,7 +66,6 @@ void CLabyrinthDlg::UpdateData() {
 
 void CLabyrinthDlg::UpdateWindow() {
     RunOnInterfaceThread([&] {
-        ReadMazeState(*this, m_shownMaze);
         // At full speed no trace point pauses, and the screen cannot show
         // more than one a frame: the latest goes on it by the next frame.
         if (m_speed.GetPos() == kFullSpeed)
@@ -83,20 +79,13 @@ void CLabyrinthDlg::EnableStart(bool enable) {
     RunOnInterfaceThread([&] { m_start.EnableWindow(enable); });
 }
 
-// A trace point enables Step once all it shows is shown: the moment to keep it.
 void CLabyrinthDlg::EnableStep(bool enable) {
-    RunOnInterfaceThread([&] {
-        m_step.EnableWindow(enable);
-        if (enable && m_operationDepth > 0) m_lookBack.RecordTracePoint(g_nSelectedRow, m_shownMaze);
-    });
+    RunOnInterfaceThread([&] { m_step.EnableWindow(enable); });
 }
 
 int CLabyrinthDlg::GetSpeed() {
     int speed = 0;
-    RunOnInterfaceThread([&] {
-        speed = m_speed.GetPos();
-        if (m_operationDepth > 0) m_lookBack.NoteSpeed(speed);
-    });
+    RunOnInterfaceThread([&] { speed = m_speed.GetPos(); });
     return speed;
 }
 
@@ -157,8 +146,8 @@ void CLabyrinthDlg::FillListing() {
 
 void CLabyrinthDlg::OnPaint(CDC& dc) {
     if (!IsIconic()) {
-        const MazeState* past = m_lookBack.ShownMaze();
-        PaintMaze(dc, past ? *past : m_shownMaze, MazeArea(*this));
+        const ShownTracePoint* past = m_lookBack.Shown();
+        PaintMaze(dc, past ? *past : m_shown, MazeArea());
         return;
     }
     // The background is erased already.
@@ -231,15 +220,16 @@ bool CLabyrinthDlg::PreTranslateMessage(const KeyMessage& message) {
 // types it for the run that asks for a start or goal.
 
 void CLabyrinthDlg::OnLButtonDown(unsigned, Point point) {
-    const Rect area = MazeArea(*this);
-    if (const auto cell = CellUnder(area, m_shownMaze.rows, m_shownMaze.columns, point)) TypeCellIntoConsole(*cell);
+    const MazePicture& picture = m_shown.picture;
+    if (const auto cell = CellUnder(MazeArea(), picture.rows, picture.columns, point)) TypeCellIntoConsole(*cell);
 }
 
 bool CLabyrinthDlg::OnToolHitTest(Point point, ToolInfo& info) {
-    const Rect area = MazeArea(*this);
-    const auto cell = CellUnder(area, m_shownMaze.rows, m_shownMaze.columns, point);
+    const Rect area = MazeArea();
+    const MazePicture& picture = m_shown.picture;
+    const auto cell = CellUnder(area, picture.rows, picture.columns, point);
     if (!cell) return false;
-    info.rect = CellRect(area, m_shownMaze.rows, m_shownMaze.columns, cell->z, cell->s);
+    info.rect = CellRect(area, picture.rows, picture.columns, cell->z, cell->s);
     info.text = CellToolTipText(*cell, !HasConsoleWindow());
     return true;
 }

@@ -7,7 +7,7 @@
 #include "platform/dialog.h"
 #include "platform/font.h"
 #include "platform/icon.h"
-#include "trace/trace_window.h"
+#include "trace/trace.h"
 #include "ui/listing_zoom.h"
 #include "ui/look_back.h"
 #include "ui/maze_view.h"
@@ -25,16 +25,15 @@ public:
     void RunOperations(const std::function<void()>& operations) override;
     void SetItemSelected(int item, bool selected) override;
     void EnsureVisible(int item) override;
-    Rect MazeFrameRect() override;
-    void InvalidateRect(const Rect& rect) override;
+    void InvalidateCells(const TracePoint& point) override;
     void UpdateData() override;
     void UpdateWindow() override;
     void EnableStart(bool enable) override;
     void EnableStep(bool enable) override;
     int GetSpeed() override;
 
-    // What the window has shown at the trace points of the current or last run.
-    const RunHistory& History() const { return m_lookBack.History(); }
+    // Every trace point of the current or last run.
+    const RunLog& History() const { return g_runLog; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -53,6 +52,7 @@ protected:
 private:
     void AppendAboutEntry();
     void FillListing();
+    Rect MazeArea() const;
 
     CStatic m_mazeFrame;
     CStatic m_labelZielZ;
@@ -69,13 +69,10 @@ private:
     CButton m_start;
     CListCtrl m_sourceList;
     HICON m_hIcon;
-    // What the picture shows: the state of the last repaint a trace point
-    // asked for, so that any other paint shows that, whatever the worker
-    // has changed since.
-    MazeState m_shownMaze;
-    // How deep the interface thread is in a trace point's operations.
-    int m_operationDepth = 0;
-    LookBack m_lookBack{{*this, *this, m_sourceList, m_editStartZ, m_editStartS, m_editZielZ, m_editZielS, m_step,
-                         m_watchFrame}};
+    // The trace point on the screen: the picture as its refreshes left it,
+    // so that any other paint shows that, whatever the worker has changed since.
+    ShownTracePoint m_shown;
+    LookBack m_lookBack{g_runLog, {*this, m_mazeFrame, m_sourceList, m_editStartZ, m_editStartS, m_editZielZ,
+                                   m_editZielS, m_step, m_watchFrame}};
     ListingZoom m_listingZoom;
 };

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "trace/run_control.h"
+#include "control/run_control.h"
 #include "trace/trace.h"
+#include "ui/maze_geometry.h"
 
 namespace {
 
@@ -27,16 +28,11 @@ void LookBack::Place() {
     m_note.MoveWindow(6, watch.top, watch.left - 12, watch.bottom - watch.top);
 }
 
-void LookBack::RecordTracePoint(int row, const MazeState& maze) {
-    const TraceWindow& w = m_c.window;
-    m_history.Record(row, {w.m_nStartZ, w.m_nStartS, w.m_nZielZ, w.m_nZielS}, maze);
-}
-
-int LookBack::LiveIndex() const { return g_pWorker ? Count() - 1 : Count(); }
+int LookBack::LiveIndex() const { return RunInProgress() ? Count() - 1 : Count(); }
 
 // While a run goes on only its pause holds the window still; after the run
 // nothing moves.
-bool LookBack::CanGoBack() const { return !g_pWorker || (m_paused && m_c.step.IsWindowEnabled()); }
+bool LookBack::CanGoBack() const { return !RunInProgress() || RunIsHeld(); }
 
 bool LookBack::Back() {
     const int index = ShownIndex() - 1;
@@ -57,25 +53,22 @@ bool LookBack::Forward() {
 
 void LookBack::Drop() {
     if (IsLookingBack()) ShowLive();
-    m_history.Clear();
 }
 
-const MazeState* LookBack::ShownMaze() { return IsLookingBack() ? &m_history.At(m_shown).maze : nullptr; }
-
-int LookBack::PinnedRow() const { return IsLookingBack() ? m_shownRow : g_nSelectedRow.load(); }
+int LookBack::PinnedRow() const { return IsLookingBack() ? m_past.row : g_nSelectedRow.load(); }
 
 void LookBack::ShowPast(int index) {
-    const ShownTracePoint& point = m_history.At(index);
     if (!IsLookingBack()) m_liveTopIndex = m_c.listing.GetTopIndex();
     m_shown = index;
-    m_shownRow = point.row;
+    m_past = m_log.At(std::size_t(index));
+    const ShownTracePoint& point = m_past;
     m_c.listing.SetHighlightColor(kPastColor);
     m_c.listing.SetItemSelected(point.row, true);
     m_c.listing.EnsureVisible(point.row);
     CEdit* const fields[] = {&m_c.editStartZ, &m_c.editStartS, &m_c.editZielZ, &m_c.editZielS};
-    for (int i = 0; i < 4; ++i) fields[i]->SetWindowText(std::to_string(point.fields[i]));
-    const std::size_t dropped = m_history.Dropped();
-    m_note.SetWindowText(NoteText(dropped + index + 1, dropped + m_history.Count()));
+    for (int i = 0; i < 4; ++i) fields[i]->SetWindowText(std::to_string(point.watch[i]));
+    const std::size_t dropped = m_log.Dropped();
+    m_note.SetWindowText(NoteText(dropped + index + 1, dropped + m_log.Count()));
     m_note.ShowWindow(true);
     // After the run Step stays enabled while there is a way forward.
     m_c.step.EnableWindow(true);
@@ -91,11 +84,11 @@ void LookBack::ShowLive() {
     m_c.listing.SetTopIndex(m_liveTopIndex);
     m_c.dialog.UpdateData(false);
     m_note.ShowWindow(false);
-    if (!g_pWorker) m_c.step.EnableWindow(false);
+    if (!RunInProgress()) m_c.step.EnableWindow(false);
     RepaintMaze();
 }
 
 void LookBack::RepaintMaze() {
-    m_c.dialog.InvalidateRect(MazeArea(m_c.window));
+    m_c.dialog.InvalidateRect(MazeArea(m_c.mazeFrame.GetRectInParent()));
     m_c.dialog.UpdateWindow();
 }

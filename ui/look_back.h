@@ -1,17 +1,17 @@
 #pragma once
-// Going back through a run: the window keeps what it showed at each trace
-// point and can show any of them again, marked as the past, while the run
+// Going back through a run: a cursor over the run's log that shows any trace
+// point again as the window showed it, marked as the past, while the run
 // waits at its trace point or after it has ended. It never calls into the
 // worker; only the Step that follows the live trace point does.
 
 #include "platform/controls.h"
 #include "platform/dialog.h"
-#include "ui/run_history.h"
+#include "trace/run_log.h"
 
 // The controls of the main window a look back changes or places itself by.
 struct LookBackControls {
     CDialog& dialog;
-    TraceWindow& window;
+    CStatic& mazeFrame;
     CListCtrl& listing;
     CEdit& editStartZ;
     CEdit& editStartS;
@@ -23,16 +23,12 @@ struct LookBackControls {
 
 class LookBack {
 public:
-    explicit LookBack(const LookBackControls& controls) : m_c(controls) {}
+    LookBack(const RunLog& log, const LookBackControls& controls) : m_log(log), m_c(controls) {}
 
     // The note that says which trace point is shown, once the controls exist.
     void Create();
     // The note to the left of the watch frame, after every layout.
     void Place();
-
-    // From the trace points' window operations.
-    void RecordTracePoint(int row, const MazeState& maze);
-    void NoteSpeed(int speed) { m_paused = speed == 0; }
 
     // One trace point back; false if there is none to go back to now.
     bool Back();
@@ -42,14 +38,13 @@ public:
     void Drop();
 
     bool IsLookingBack() const { return m_shown >= 0; }
-    // The picture of the trace point shown, null when live.
-    const MazeState* ShownMaze();
+    // The trace point shown, null when live.
+    const ShownTracePoint* Shown() const { return IsLookingBack() ? &m_past : nullptr; }
     // The row the listing keeps highlighted against clicks, -1 for none.
     int PinnedRow() const;
-    const RunHistory& History() const { return m_history; }
 
 private:
-    int Count() const { return int(m_history.Count()); }
+    int Count() const { return int(m_log.Count()); }
     // The index the live window stands for: while the run waits it shows its
     // newest trace point; after the run, the idle window comes after them.
     int LiveIndex() const;
@@ -59,11 +54,10 @@ private:
     void ShowLive();
     void RepaintMaze();
 
+    const RunLog& m_log;
     LookBackControls m_c;
     CStatic m_note;
-    RunHistory m_history;
-    int m_shown = -1;  // the trace point shown, -1 when live
-    int m_shownRow = -1;  // its listing row
+    int m_shown = -1;  // the index of the trace point shown, -1 when live
+    ShownTracePoint m_past;  // that trace point
     int m_liveTopIndex = 0;  // where the live listing was scrolled to
-    bool m_paused = false;  // the last trace point read speed 0
 };

@@ -3,9 +3,8 @@
 #include <array>
 #include <cstring>
 
-#include "demo/run.h"
 #include "platform/pixel_batch.h"
-#include "trace/trace.h"
+#include "ui/maze_geometry.h"
 
 const MazePalette g_mazePalette;
 
@@ -47,16 +46,16 @@ private:
     std::array<int, kEdges> m_tops{};
 };
 
-char At(const MazeState& state, int z, int s) { return InGrid(z, s) ? state.cells[z][s] : 0; }
+char At(const MazePicture& picture, int z, int s) { return InGrid(z, s) ? picture.cells[z][s] : 0; }
 
 // How many cells of each of the first grid rows the reading-order walk
 // reaches: up to and including the row's newline, or up to the terminating
 // zero, after which no row is reached. A row without a newline goes on in
 // the next.
-std::array<int, kGridRows> TextExtents(const MazeState& state, int rows) {
+std::array<int, kGridRows> TextExtents(const MazePicture& picture, int rows) {
     std::array<int, kGridRows> extents{};
     for (int z = 0; z < rows; ++z) {
-        const char* row = state.cells[z];
+        const char* row = picture.cells[z];
         const auto* zero = static_cast<const char*>(std::memchr(row, 0, kGridColumns));
         const auto* newline = static_cast<const char*>(std::memchr(row, '\n', zero ? zero - row : kGridColumns));
         if (newline) {
@@ -71,18 +70,18 @@ std::array<int, kGridRows> TextExtents(const MazeState& state, int rows) {
 
 // Strokes up and to the left point at cells painted already: a dead end
 // there would cover nothing, so they stop at the cell's own edge.
-Point UpTarget(const MazeState& state, const MazeGeometry& maze, int z, int s) {
-    if (At(state, z - 1, s) == '-') return {maze.Centre(z, s).x, maze.Top(z)};
+Point UpTarget(const MazePicture& picture, const MazeGeometry& maze, int z, int s) {
+    if (At(picture, z - 1, s) == '-') return {maze.Centre(z, s).x, maze.Top(z)};
     return maze.Centre(z - 1, s);
 }
 
-Point LeftTarget(const MazeState& state, const MazeGeometry& maze, int z, int s) {
-    if (At(state, z, s - 1) == '-') return {maze.Left(s), maze.Centre(z, s).y};
+Point LeftTarget(const MazePicture& picture, const MazeGeometry& maze, int z, int s) {
+    if (At(picture, z, s - 1) == '-') return {maze.Left(s), maze.Centre(z, s).y};
     return maze.Centre(z, s - 1);
 }
 
-void PaintCell(PixelBatch& batch, const MazeState& state, const MazeGeometry& maze, int z, int s) {
-    switch (state.cells[z][s]) {
+void PaintCell(PixelBatch& batch, const MazePicture& picture, const MazeGeometry& maze, int z, int s) {
+    switch (picture.cells[z][s]) {
     case '#':
         batch.FillRect(maze.Cell(z, s), &g_mazePalette.wall);
         break;
@@ -90,10 +89,10 @@ void PaintCell(PixelBatch& batch, const MazeState& state, const MazeGeometry& ma
         batch.FillRect(maze.Cell(z, s), &g_mazePalette.deadEnd);
         break;
     case '^':
-        batch.Line(maze.Centre(z, s), UpTarget(state, maze, z, s));
+        batch.Line(maze.Centre(z, s), UpTarget(picture, maze, z, s));
         break;
     case '<':
-        batch.Line(maze.Centre(z, s), LeftTarget(state, maze, z, s));
+        batch.Line(maze.Centre(z, s), LeftTarget(picture, maze, z, s));
         break;
     case 'v':
         batch.Line(maze.Centre(z, s), maze.Centre(z + 1, s));
@@ -116,16 +115,16 @@ int RowsToWalk(const MazeGeometry& maze, const Rect& box) {
 // In reading order, only the cells whose drawing can meet the paint region:
 // a cell draws into itself and, with a stroke, into a neighbour up to its
 // centre (inclusive where cells are too small to have pixels).
-void PaintGridText(CDC& dc, const MazeState& state, const MazeGeometry& maze, const Rect& box) {
+void PaintGridText(CDC& dc, const MazePicture& picture, const MazeGeometry& maze, const Rect& box) {
     const int rows = RowsToWalk(maze, box);
-    const std::array<int, kGridRows> extents = TextExtents(state, rows);
+    const std::array<int, kGridRows> extents = TextExtents(picture, rows);
     PixelBatch batch(dc, box);
     for (int z = 0; z < rows && extents[z] > 0; ++z) {
         const Rect visible =
             dc.VisiblePart({box.left, maze.Top(z - 1), box.right, maze.Top(z + 2) + 1});
         if (IsRectEmpty(visible)) continue;
         for (int s = 0; s < extents[z] && maze.Left(s - 1) < visible.right; ++s)
-            if (maze.Left(s + 2) + 1 > visible.left) PaintCell(batch, state, maze, z, s);
+            if (maze.Left(s + 2) + 1 > visible.left) PaintCell(batch, picture, maze, z, s);
     }
 }
 
@@ -137,42 +136,26 @@ void PaintMarker(CDC& dc, const MazeGeometry& maze, const CBrush& brush, int z, 
     dc.Ellipse(marker);
 }
 
-void PaintMarkers(CDC& dc, const MazeState& state, const MazeGeometry& maze) {
-    if (state.startZ >= 0) {
-        PaintMarker(dc, maze, g_mazePalette.start, state.startZ, state.startS);
-        PaintMarker(dc, maze, g_mazePalette.goal, state.zielZ, state.zielS);
+void PaintMarkers(CDC& dc, const ShownTracePoint& shown, const MazeGeometry& maze) {
+    const MazePicture& picture = shown.picture;
+    if (picture.startZ >= 0) {
+        PaintMarker(dc, maze, g_mazePalette.start, picture.startZ, picture.startS);
+        PaintMarker(dc, maze, g_mazePalette.goal, picture.zielZ, picture.zielS);
     }
-    if (state.positionZ >= 1) PaintMarker(dc, maze, g_mazePalette.position, state.positionZ, state.positionS);
+    // The position is the first two watch values: the current call's cell.
+    if (shown.watch[0] >= 1) PaintMarker(dc, maze, g_mazePalette.position, shown.watch[0], shown.watch[1]);
 }
 
 }  // namespace
 
-void ReadMazeState(const TraceWindow& window, MazeState& state) {
-    for (int z = 0; z < kGridRows; ++z)
-        for (int s = 0; s < kGridColumns; ++s) state.cells[z][s] = labyrinth[z][s].load(std::memory_order_relaxed);
-    state.rows = g_nRows;
-    state.columns = g_nColumns;
-    state.startZ = start_z;
-    state.startS = start_s;
-    state.zielZ = ziel_z;
-    state.zielS = ziel_s;
-    state.positionZ = window.m_nStartZ;
-    state.positionS = window.m_nStartS;
-}
-
-void PaintMaze(CDC& dc, const MazeState& state, const Rect& area) {
+void PaintMaze(CDC& dc, const ShownTracePoint& shown, const Rect& area) {
+    const MazePicture& picture = shown.picture;
     const CBrush* kept = dc.SelectObject(&g_mazePalette.wall);
-    const MazeGeometry maze(area, state.rows, state.columns);
+    const MazeGeometry maze(area, picture.rows, picture.columns);
     const Rect box = maze.HasCells() ? dc.VisiblePart(maze.Reach()) : Rect{};
     if (!IsRectEmpty(box)) {
-        PaintGridText(dc, state, maze, box);
-        PaintMarkers(dc, state, maze);
+        PaintGridText(dc, picture, maze, box);
+        PaintMarkers(dc, shown, maze);
     }
     dc.SelectObject(kept);
-}
-
-void PaintMaze(CDC& dc) {
-    MazeState state;
-    ReadMazeState(*g_pDlg, state);
-    PaintMaze(dc, state, MazeArea(*g_pDlg));
 }

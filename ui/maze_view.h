@@ -3,8 +3,8 @@
 // strokes through the cell centres, markers for start, goal and the cell of
 // the current search call.
 
-#include "demo/maze.h"
 #include "platform/device_context.h"
+#include "trace/trace_point.h"
 
 struct MazePalette {
     CBrush wall{{64, 128, 200}};
@@ -17,27 +17,7 @@ struct MazePalette {
 // Created when the program starts, deleted when it ends.
 extern const MazePalette g_mazePalette;
 
-// Everything the picture shows: the grid with its counts, the run's start
-// and goal, and the cell of the search call in the watch fields.
-struct MazeState {
-    char cells[kGridRows][kGridColumns] = {};
-    int rows = 0;
-    int columns = 0;
-    int startZ = -1;
-    int startS = -1;
-    int zielZ = -1;
-    int zielS = -1;
-    int positionZ = 0;
-    int positionS = 0;
-
-    bool operator==(const MazeState&) const = default;
-};
-
-// The grid and the run as the worker has left them, with window's watch values.
-void ReadMazeState(const TraceWindow& window, MazeState& state);
-
-// Draws state into the maze area; only what meets the context's paint
-// region is walked.
-void PaintMaze(CDC& dc, const MazeState& state, const Rect& area);
-// The current state into the maze area of g_pDlg. Interface thread only.
-void PaintMaze(CDC& dc);
+// Draws the picture of a trace point into the maze area, with the marker of
+// the current call where its first two watch values put it; only what meets
+// the context's paint region is walked.
+void PaintMaze(CDC& dc, const ShownTracePoint& shown, const Rect& area);

@@ -14,7 +14,7 @@
 #include "demo/maze.h"
 #include "demo/search.h"
 #include "recording_window.h"
-#include "trace/worker_thread.h"
+#include "control/worker_thread.h"
 
 namespace {
 

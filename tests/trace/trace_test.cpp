@@ -2,6 +2,7 @@
 // refresh, the watch values, the repaint, Step and the speed.
 
 #include "core_fixture.h"
+#include "ui/maze_geometry.h"
 
 namespace {
 
@@ -35,6 +36,14 @@ TEST(CellRectTest, IntegerDivisionSharesEdgesAndFillsTheArea) {
 
 class InvalidateTest : public CoreTest {
 protected:
+    // A trace point's refresh of maze position z, s, as its operations run it.
+    void InvalidateCells(int z, int s) {
+        const TracePoint point = MakeTracePoint(0, z, s);
+        window.InvalidateCells(point);
+        window.UpdateData();
+        window.UpdateWindow();
+    }
+
     void SetUp() override {
         CoreTest::SetUp();
         window.SetFrame({10, 20, 112, 62});  // area 11,21 .. 111,61: 100 x 40

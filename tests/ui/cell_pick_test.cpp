@@ -8,7 +8,7 @@
 
 #include "test_support.h"
 #include "trace/trace.h"
-#include "trace/worker_thread.h"
+#include "control/worker_thread.h"
 #include "ui/cell_pick.h"
 #include "window_probe.h"
 

@@ -16,7 +16,7 @@
 #include "platform/console_window.h"
 #include "test_support.h"
 #include "trace/trace.h"
-#include "trace/worker_thread.h"
+#include "control/worker_thread.h"
 #include "window_probe.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "demo/maze.h"
 #include "test_support.h"
 #include "trace/trace.h"
-#include "trace/worker_thread.h"
+#include "control/worker_thread.h"
 #include "window_probe.h"
 
 namespace {

@@ -18,9 +18,10 @@
 #include <set>
 
 #include "demo/maze.h"
+#include "demo/trace_points.h"
 #include "platform/icon.h"
 #include "res/resource.h"
-#include "trace/run_control.h"
+#include "control/run_control.h"
 #include "trace/source_listing.h"
 #include "trace/trace.h"
 #include "ui/labyrinth_dlg.h"
@@ -257,7 +258,9 @@ private slots:
         labyrinth[0][1] = 0;
         g_nRows = 1;
         g_nColumns = 1;
-        dialog.UpdateWindow();  // the window shows the state of a trace point's repaint
+        // The window shows what a trace point refreshes.
+        dialog.InvalidateCells(MakeTracePoint(0, kWholeMaze, 0));
+        dialog.UpdateWindow();
         const QRect frame = dialog.GetDlgItem(IDC_MAZE_FRAME)->geometry();
         const QImage image = dialog.GetSafeHwnd()->grab().toImage();
         g_nRows = 0;

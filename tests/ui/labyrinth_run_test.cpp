@@ -10,9 +10,9 @@
 
 #include "demo/maze.h"
 #include "test_support.h"
-#include "trace/run_control.h"
+#include "control/run_control.h"
 #include "trace/trace.h"
-#include "trace/worker_thread.h"
+#include "control/worker_thread.h"
 #include "window_probe.h"
 
 namespace {

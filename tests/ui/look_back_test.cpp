@@ -13,8 +13,7 @@
 
 #include "demo/maze.h"
 #include "test_support.h"
-#include "trace/worker_thread.h"
-#include "ui/run_history.h"
+#include "control/worker_thread.h"
 #include "window_probe.h"
 
 namespace {
@@ -281,33 +280,10 @@ private slots:
         Speed(dialog)->setValue(10);
         QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
         QVERIFY(ServeUntil([&] { return Button(dialog, IDC_START)->isEnabled(); }, std::chrono::seconds(240)));
-        const RunHistory& history = dialog.History();
+        const RunLog& history = dialog.History();
         QVERIFY2(history.Count() > 10000, qPrintable(QString::number(history.Count())));
         QCOMPARE(history.Dropped(), std::size_t(0));
         QVERIFY2(history.ByteCount() < 4u << 20, qPrintable(QString::number(history.ByteCount())));
-    }
-
-    // Past its capacity the history drops its oldest trace points and gives
-    // the others back as they were recorded, walking either way.
-    void fullHistoryDropsTheOldest() {
-        RunHistory history(3);
-        std::vector<ShownTracePoint> recorded(5);
-        for (int i = 0; i < 5; ++i) {
-            ShownTracePoint& point = recorded[i];
-            if (i > 0) point.maze = recorded[i - 1].maze;
-            point.row = 50 + i;
-            point.fields = {i, i + 1, 7, 9};
-            point.maze.rows = 5;
-            point.maze.columns = 6;
-            point.maze.cells[i][i] = '#';
-            point.maze.cells[4 - i][2] = char('a' + i);
-            point.maze.positionZ = i;
-            history.Record(point.row, point.fields, point.maze);
-        }
-        QCOMPARE(history.Count(), std::size_t(3));
-        QCOMPARE(history.Dropped(), std::size_t(2));
-        for (const std::size_t index : {0u, 2u, 1u, 0u, 2u})
-            QVERIFY2(history.At(index) == recorded[index + 2], qPrintable(QString::number(index)));
     }
 };
 

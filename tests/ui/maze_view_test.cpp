@@ -9,10 +9,12 @@
 #include "demo/maze.h"
 #include "demo/run.h"
 #include "demo/search.h"
+#include "demo/trace_points.h"
 #include "platform/device_context.h"
 #include "recording_window.h"
 #include "test_support.h"
 #include "trace/trace.h"
+#include "ui/maze_geometry.h"
 #include "ui/maze_view.h"
 
 namespace {
@@ -165,11 +167,25 @@ void MazeViewTest::init() {
 
 void MazeViewTest::cleanup() { g_pDlg = nullptr; }
 
+namespace {
+
+// The grid and the run as the worker has left them, as a trace point that
+// refreshes the whole area shows them.
+ShownTracePoint ShownNow() {
+    ShownTracePoint shown;
+    shown.Apply(MakeTracePoint(0, kWholeMaze, 0));
+    return shown;
+}
+
+void PaintCurrentMaze(CDC& dc) { PaintMaze(dc, ShownNow(), MazeArea(kFrame)); }
+
+}  // namespace
+
 QImage MazeViewTest::Paint() {
     QImage image = BlankImage();
     QPainter painter(&image);
     CDC dc(painter);
-    PaintMaze(dc);
+    PaintCurrentMaze(dc);
     return image;
 }
 
@@ -363,7 +379,7 @@ void MazeViewTest::brushInUseBeforeIsSelectedAgain() {
         QPainter painter(&image);
         CDC dc(painter);
         dc.SelectObject(&yellow);
-        PaintMaze(dc);
+        PaintCurrentMaze(dc);
         dc.Ellipse({74, 60, 98, 78});  // clear of the maze and its markers
     }
     QCOMPARE(image.pixel(85, 68), qRgb(255, 255, 0));
@@ -390,12 +406,11 @@ void MazeViewTest::regionPaintedAloneEqualsItInAFullPaint() {
     g_nRows = 31;
     g_nColumns = 31;
     weg(1, 1, 15, 15);
-    MazeState state;
-    ReadMazeState(m_window, state);
-    state.startZ = state.startS = 1;
-    state.zielZ = state.zielS = 15;
-    state.positionZ = 15;
-    state.positionS = 15;
+    ShownTracePoint state = ShownNow();
+    state.picture.startZ = state.picture.startS = 1;
+    state.picture.zielZ = state.picture.zielS = 15;
+    state.watch[0] = 15;
+    state.watch[1] = 15;
     const Rect area{11, 11, 174, 149};
 
     QImage full(200, 170, QImage::Format_RGB32);

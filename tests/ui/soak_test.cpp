@@ -21,8 +21,8 @@
 
 #include "demo/maze.h"
 #include "test_support.h"
-#include "trace/run_control.h"
-#include "trace/worker_thread.h"
+#include "control/run_control.h"
+#include "control/worker_thread.h"
 #include "window_probe.h"
 
 namespace {

@@ -20,7 +20,7 @@
 
 #include "res/resource.h"
 #include "test_support.h"
-#include "trace/run_control.h"
+#include "control/run_control.h"
 #include "trace/trace.h"
 #include "ui/labyrinth_dlg.h"
 

@@ -1,16 +1,28 @@
-#include "trace/run_control.h"
+#include "control/run_control.h"
 
 #include "demo/maze.h"
 #include "demo/run.h"
+#include "demo/trace_points.h"
 #include "trace/pacing.h"
 #include "trace/trace.h"
 
 std::atomic<WorkerThread*> g_pWorker{nullptr};
 
+namespace {
+
+unsigned RunProcedure(void* argument) {
+    const unsigned result = LabyrinthThread(argument);
+    FinishRun();
+    return result;
+}
+
+}  // namespace
+
 void OnStart() {
     if (g_pWorker) return;
+    g_runLog.Clear();
     g_stepGate.TakeTicketForFirstTracePoint();
-    WorkerThread* worker = WorkerThread::Create(&LabyrinthThread, nullptr);
+    WorkerThread* worker = WorkerThread::Create(&RunProcedure, nullptr);
     g_pWorker = worker;
     // The buttons change before the run starts: a window whose operations do
     // not wait for this handler could otherwise see the run end first.
@@ -34,14 +46,21 @@ void ResumeRun() {
     g_stepGate.Press();
 }
 
+bool RunInProgress() { return g_pWorker != nullptr; }
+
+bool RunIsHeld() { return RunInProgress() && g_stepGate.IsHolding(); }
+
 void FinishRun() {
+    g_nRows = 0;
+    const TracePoint idle = MakeTracePoint(-1, kWholeMaze, 0);
     TraceWindow& window = *g_pDlg;
     window.RunOperations([&] {
         window.EnableStep(false);
         window.SetItemSelected(g_nSelectedRow, false);
         g_nSelectedRow = -1;
-        g_nRows = 0;
-        InvalidateCells(kWholeMaze, 0);
+        window.InvalidateCells(idle);
+        window.UpdateData();
+        window.UpdateWindow();
         // Idle only once the window is done with this run: a Start that came
         // earlier would let a new run's trace points mix with these operations.
         g_pWorker = nullptr;

@@ -1,4 +1,4 @@
-#include "trace/worker_thread.h"
+#include "control/worker_thread.h"
 
 #include <pthread.h>
 

@@ -1,0 +1,13 @@
+#pragma once
+// The demonstrated program's trace points: each makes the value of its trace
+// point from the program's state (the grid, the watch values, the search's
+// depth) and hands it over.
+
+#include "trace/trace.h"
+
+// The value of a trace point at listing row with maze position z, s: the
+// cell and its open neighbours, the whole picture (z = kWholeMaze), or no
+// picture change.
+TracePoint MakeTracePoint(int row, int z, int s);
+
+void Trace(int row, int z, int s);
