@@ -5,10 +5,10 @@
 #include <cstdio>
 
 #include "app/console_streams.h"
-#include "platform/icon.h"
-#include "res/resource.h"
 #include "control/run_control.h"
 #include "control/worker_thread.h"
+#include "platform/icon.h"
+#include "res/resource.h"
 #include "ui/labyrinth_dlg.h"
 
 CLabyrinthApp theApp;

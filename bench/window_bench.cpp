@@ -29,12 +29,12 @@
 #include <vector>
 
 #include "bench_figures.h"
+#include "control/run_control.h"
+#include "control/worker_thread.h"
 #include "maze_texts.h"
 #include "recording_window.h"
 #include "res/resource.h"
-#include "control/run_control.h"
 #include "trace/source_listing.h"
-#include "control/worker_thread.h"
 #include "ui/labyrinth_dlg.h"
 
 namespace {

@@ -10,8 +10,9 @@
 // of over-long lines that the cut skips. Past them the file is cut.
 constexpr long kMazeFileLimit = 20L * kGridRows * kGridColumns;
 
-// Atomic cells and counts: the worker writes them while the interface thread
-// may be painting them.
+// Written by the worker of a run. The window never reads them: it paints
+// what the trace points hand it. Atomic, so that a test or a tool reading
+// them from another thread needs no lock.
 using Cell = std::atomic<char>;
 extern Cell labyrinth[kGridRows][kGridColumns];
 extern std::atomic<int> g_nRows;

@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/interface_call.h"
 #include "platform/window_frame.h"
 
 namespace {
@@ -37,6 +38,8 @@ void EraseWholeCharacters(int terminal) {
 }
 
 std::atomic<ConsoleWindow*> g_pConsole{nullptr};
+// The worker's calls onto the interface thread for the window, open while it is.
+InterfaceCall g_consoleCalls;
 // Between the beginning and the end of a read, until something is typed for it.
 std::atomic<bool> g_bReadAwaitsInput{false};
 
@@ -85,6 +88,7 @@ ConsoleWindow::ConsoleWindow() {
 }
 
 ConsoleWindow::~ConsoleWindow() {
+    g_consoleCalls.Close();
     delete m_notifier;
     ::close(m_master);
     ::close(m_slave);
@@ -200,14 +204,16 @@ void OpenConsoleWindow() {
     console->BindStandardDescriptors();
     console->show();
     g_pConsole = console;
+    g_consoleCalls.Open();
 }
 
-// From the thread that reads: by name, what the call needs is made and
-// freed inside the toolkit, which hands it over between the threads.
+// From the thread that reads, through the bridge the main window's trace
+// points take too; a closed window runs nothing.
 void ConsoleWindowReadBegins() {
     g_bReadAwaitsInput = true;
-    if (ConsoleWindow* console = g_pConsole)
-        QMetaObject::invokeMethod(console, "ComeForward", Qt::QueuedConnection);
+    g_consoleCalls.Run([] {
+        if (ConsoleWindow* console = g_pConsole) console->ComeForward();
+    });
 }
 
 void ConsoleWindowReadEnds() { g_bReadAwaitsInput = false; }

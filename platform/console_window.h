@@ -25,7 +25,7 @@ public:
     // Makes the slave side standard output, input and error, in that order.
     void BindStandardDescriptors();
     // Shown, raised and with the keyboard focus, for input the program waits for.
-    Q_INVOKABLE void ComeForward();
+    void ComeForward();
     // The line and Enter, exactly as if typed into the window.
     void TypeLine(const QByteArray& line);
 

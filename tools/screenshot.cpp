@@ -13,8 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "res/resource.h"
 #include "control/run_control.h"
+#include "res/resource.h"
 #include "ui/labyrinth_dlg.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "recording_window.h"
 #include "control/run_control.h"
+#include "recording_window.h"
 
 int main() {
     std::setvbuf(stdout, nullptr, _IONBF, 0);

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "control/run_control.h"
 #include "platform/console_window.h"
 #include "platform/device_context.h"
 #include "res/resource.h"
 #include "res/string_table.h"
-#include "control/run_control.h"
 #include "trace/source_listing.h"
 #include "ui/about_dlg.h"
 #include "ui/cell_pick.h"

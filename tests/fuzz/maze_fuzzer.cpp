@@ -11,10 +11,10 @@
 #include <fstream>
 #include <string_view>
 
+#include "control/worker_thread.h"
 #include "demo/maze.h"
 #include "demo/search.h"
 #include "recording_window.h"
-#include "control/worker_thread.h"
 
 namespace {
 

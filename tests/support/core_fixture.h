@@ -11,15 +11,15 @@
 #include <thread>
 #include <vector>
 
+#include "control/run_control.h"
+#include "control/worker_thread.h"
 #include "demo/maze.h"
 #include "demo/run.h"
 #include "demo/trace_points.h"
 #include "recording_window.h"
 #include "test_support.h"
 #include "trace/pacing.h"
-#include "control/run_control.h"
 #include "trace/trace.h"
-#include "control/worker_thread.h"
 
 // Polls a condition until it holds or the deadline passes.
 inline bool WaitUntil(const std::function<bool()>& condition,

@@ -6,9 +6,9 @@
 
 #include <optional>
 
+#include "control/worker_thread.h"
 #include "test_support.h"
 #include "trace/trace.h"
-#include "control/worker_thread.h"
 #include "ui/cell_pick.h"
 #include "window_probe.h"
 

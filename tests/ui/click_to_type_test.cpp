@@ -12,11 +12,11 @@
 
 #include <cstdio>
 
+#include "control/worker_thread.h"
 #include "demo/run.h"
 #include "platform/console_window.h"
 #include "test_support.h"
 #include "trace/trace.h"
-#include "control/worker_thread.h"
 #include "window_probe.h"
 
 namespace {

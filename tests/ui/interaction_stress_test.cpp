@@ -21,10 +21,10 @@
 #include <string>
 #include <thread>
 
+#include "control/worker_thread.h"
 #include "demo/maze.h"
 #include "test_support.h"
 #include "trace/trace.h"
-#include "control/worker_thread.h"
 #include "window_probe.h"
 
 namespace {

@@ -17,11 +17,11 @@
 
 #include <set>
 
+#include "control/run_control.h"
 #include "demo/maze.h"
 #include "demo/trace_points.h"
 #include "platform/icon.h"
 #include "res/resource.h"
-#include "control/run_control.h"
 #include "trace/source_listing.h"
 #include "trace/trace.h"
 #include "ui/labyrinth_dlg.h"

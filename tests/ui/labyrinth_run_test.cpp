@@ -8,11 +8,11 @@
 #include <QSlider>
 #include <QTest>
 
+#include "control/run_control.h"
+#include "control/worker_thread.h"
 #include "demo/maze.h"
 #include "test_support.h"
-#include "control/run_control.h"
 #include "trace/trace.h"
-#include "control/worker_thread.h"
 #include "window_probe.h"
 
 namespace {

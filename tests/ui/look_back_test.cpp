@@ -11,9 +11,9 @@
 #include <functional>
 #include <vector>
 
+#include "control/worker_thread.h"
 #include "demo/maze.h"
 #include "test_support.h"
-#include "control/worker_thread.h"
 #include "window_probe.h"
 
 namespace {
@@ -245,6 +245,30 @@ private slots:
         QVERIFY(WaitForPauseOrEnd(dialog, 11));
         QVERIFY(StaysAt(dialog, 11));
         QVERIFY(Button(dialog, IDC_STEP)->isEnabled());
+    }
+
+    // After the file is read the grid holds the maze, but no trace point has
+    // refreshed the picture yet: live and looked back at, the area is empty.
+    void gridChangedWithoutARefreshShowsAsTheScreenShowedIt() {
+        MazeWindow maze(kCorridor, "1 1 1 3\n");
+        CLabyrinthDlg& dialog = maze.dialog;
+        QVERIFY(RunWaitsAt(dialog, 4));
+        QCOMPARE(SelectedRows(dialog), std::set<int>{31});
+        QVERIFY(g_nRows > 0);
+        const Shown afterReading = ShownNow(dialog);
+        const auto walls = [](const QImage& image) {
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == QColor(64, 128, 200);
+            return count;
+        };
+        QCOMPARE(walls(afterReading.maze), 0);
+        PressStep(dialog);
+        QVERIFY(WaitForPauseOrEnd(dialog, 5));
+        QVERIFY(walls(ShownNow(dialog).maze) > 0);
+        Back(dialog);
+        QVERIFY(ShowsThePast(dialog));
+        QVERIFY(ShownNow(dialog) == afterReading);
     }
 
     // After a run at full speed its last trace point opens; Start drops it.

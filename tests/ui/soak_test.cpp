@@ -19,10 +19,10 @@
 #include <string>
 #include <thread>
 
-#include "demo/maze.h"
-#include "test_support.h"
 #include "control/run_control.h"
 #include "control/worker_thread.h"
+#include "demo/maze.h"
+#include "test_support.h"
 #include "window_probe.h"
 
 namespace {

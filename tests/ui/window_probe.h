@@ -18,9 +18,9 @@
 #include <string>
 #include <string_view>
 
+#include "control/run_control.h"
 #include "res/resource.h"
 #include "test_support.h"
-#include "control/run_control.h"
 #include "trace/trace.h"
 #include "ui/labyrinth_dlg.h"
 
