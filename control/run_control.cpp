@@ -4,11 +4,28 @@
 #include "demo/run.h"
 #include "demo/trace_points.h"
 #include "trace/pacing.h"
+#include "trace/stop_rules.h"
 #include "trace/trace.h"
 
 std::atomic<WorkerThread*> g_pWorker{nullptr};
 
 namespace {
+
+// Ends the pause the run waits in.
+void Release() {
+    g_pDlg->EnableStep(false);
+    g_stepGate.Press();
+}
+
+bool GoOnTo(const RunTarget& target) {
+    if (!RunIsHeld()) return false;
+    g_stopRules.RunTo(target);
+    Release();
+    return true;
+}
+
+// The depth of the trace point the run waits at.
+int HeldDepth() { return g_runLog.PointAt(g_runLog.Count() - 1).depth; }
 
 unsigned RunProcedure(void* argument) {
     const unsigned result = LabyrinthThread(argument);
@@ -21,6 +38,7 @@ unsigned RunProcedure(void* argument) {
 void OnStart() {
     if (g_pWorker) return;
     g_runLog.Clear();
+    g_stopRules.Reset();
     g_stepGate.TakeTicketForFirstTracePoint();
     WorkerThread* worker = WorkerThread::Create(&RunProcedure, nullptr);
     g_pWorker = worker;
@@ -42,8 +60,32 @@ void OnStep() {
 }
 
 void ResumeRun() {
-    g_pDlg->EnableStep(false);
-    g_stepGate.Press();
+    g_stopRules.FollowSlider();
+    Release();
+}
+
+bool ContinueRun() { return GoOnTo({RunTarget::Kind::NextBreakpoint}); }
+
+bool RunToRow(int row) { return GoOnTo({RunTarget::Kind::Row, row}); }
+
+bool StepOver() {
+    if (!RunIsHeld()) return false;
+    const int depth = HeldDepth();
+    if (depth == 0) ResumeRun();
+    return depth == 0 || GoOnTo({RunTarget::Kind::Depth, depth});
+}
+
+bool StepOut() {
+    if (!RunIsHeld()) return false;
+    const int depth = HeldDepth();
+    if (depth == 0) ResumeRun();
+    return depth == 0 || GoOnTo({RunTarget::Kind::Depth, depth - 1});
+}
+
+bool PauseRun() {
+    if (!RunInProgress() || RunIsHeld()) return false;
+    g_stopRules.RequestPause();
+    return true;
 }
 
 bool RunInProgress() { return g_pWorker != nullptr; }

@@ -122,6 +122,11 @@ int RecordingWindow::GetSpeed() {
     return speed;
 }
 
+void RecordingWindow::ShowStop(const Stop& stop) {
+    static const char* const kKinds[] = {"none", "slider", "breakpoint", "target", "pause"};
+    Record(std::string("stop ") + kKinds[int(stop.kind)] + " " + std::to_string(stop.row));
+}
+
 void RecordingWindow::NoteTracePoint(const TracePoint& point) {
     {
         std::lock_guard lock(m_mutex);

@@ -36,6 +36,7 @@ public:
     void EnableStart(bool enable) override;
     void EnableStep(bool enable) override;
     int GetSpeed() override;
+    void ShowStop(const Stop& stop) override;
     void NoteTracePoint(const TracePoint& point) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "trace/trace.h"
 
 #include "trace/pacing.h"
+#include "trace/stop_rules.h"
 
 TraceWindow* g_pDlg = nullptr;
 std::atomic<int> g_nSelectedRow{-1};
@@ -29,7 +30,7 @@ void ShowTracePoint(const TracePoint& point) {
     TraceWindow& window = *g_pDlg;
     window.NoteTracePoint(point);
     std::uint64_t ticket = 0;
-    int speed = 0;
+    Pace pace;
     window.RunOperations([&] {
         // Logged in the same trip, before Step is enabled for it: whoever
         // finds it in the log finds the window showing it.
@@ -41,11 +42,13 @@ void ShowTracePoint(const TracePoint& point) {
         // The ticket is taken before Step can be pressed for this trace point.
         ticket = g_stepGate.TakeTicket();
         window.EnableStep(true);
-        speed = window.GetSpeed();
-        if (speed == 0) g_stepGate.Hold(ticket);
+        pace = g_stopRules.Decide(point, window.GetSpeed());
+        if (!pace.stop.Pauses()) return;
+        if (pace.stop.kind != StopKind::Slider) window.ShowStop(pace.stop);
+        g_stepGate.Hold(ticket);
     });
-    if (speed != 0)
-        SleepFor(PauseMilliseconds(speed));
-    else
+    if (pace.stop.Pauses())
         g_stepGate.Wait(ticket);
+    else
+        SleepFor(PauseMilliseconds(pace.speed));
 }

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <functional>
 
+#include "trace/stop_rules.h"
 #include "trace/trace_point.h"
 
 class TraceWindow {
@@ -38,6 +39,8 @@ public:
     virtual void EnableStart(bool enable) = 0;
     virtual void EnableStep(bool enable) = 0;
     virtual int GetSpeed() = 0;
+    // Why the trace point pauses, when it is not the slider at 0.
+    virtual void ShowStop(const Stop& stop) = 0;
 
     // Each trace point's value before its operations; only recorders care.
     virtual void NoteTracePoint(const TracePoint& point) { (void)point; }

@@ -18,6 +18,12 @@ namespace {
 
 constexpr int kFullSpeed = 10;
 
+// Rows counted from 1, as an editor counts lines.
+std::string StopText(const Stop& stop) {
+    const std::string row = std::to_string(stop.row + 1);
+    return (stop.kind == StopKind::Breakpoint ? "Haltepunkt in Zeile " : "Angehalten in Zeile ") + row;
+}
+
 }  // namespace
 
 const CFont g_listFont(FontRequest{.height = -12, .weight = FW_NORMAL, .fixedPitch = true, .face = "Courier"});
@@ -68,7 +74,7 @@ void CLabyrinthDlg::UpdateWindow() {
     RunOnInterfaceThread([&] {
         // At full speed no trace point pauses, and the screen cannot show
         // more than one a frame: the latest goes on it by the next frame.
-        if (m_speed.GetPos() == kFullSpeed)
+        if (m_speed.GetPos() == kFullSpeed || g_stopRules.AtFullSpeed())
             CDialog::UpdateWindowByNextFrame();
         else
             CDialog::UpdateWindow();
@@ -80,13 +86,34 @@ void CLabyrinthDlg::EnableStart(bool enable) {
 }
 
 void CLabyrinthDlg::EnableStep(bool enable) {
-    RunOnInterfaceThread([&] { m_step.EnableWindow(enable); });
+    RunOnInterfaceThread([&] {
+        m_step.EnableWindow(enable);
+        if (enable) return;
+        m_stopNoted = false;
+        ShowStopNote();
+    });
 }
 
 int CLabyrinthDlg::GetSpeed() {
     int speed = 0;
     RunOnInterfaceThread([&] { speed = m_speed.GetPos(); });
     return speed;
+}
+
+void CLabyrinthDlg::ShowStop(const Stop& stop) {
+    RunOnInterfaceThread([&] {
+        m_stopNote.SetWindowText(StopText(stop));
+        m_stopNoted = true;
+        ShowStopNote();
+    });
+}
+
+void CLabyrinthDlg::ShowStopNote() { m_stopNote.ShowWindow(m_stopNoted && !m_lookBack.IsLookingBack()); }
+
+// Where the look back's note stands: left of the watch area, below the maze.
+void CLabyrinthDlg::PlaceStopNote() {
+    const Rect watch = m_watchFrame.GetRectInParent();
+    m_stopNote.MoveWindow(6, watch.top, watch.left - 12, watch.bottom - watch.top);
 }
 
 void CLabyrinthDlg::DoDataExchange(CDataExchange* pDX) {
@@ -123,6 +150,7 @@ bool CLabyrinthDlg::OnInitDialog() {
     m_start.SetToolTip(kStartKeysHint);
     m_step.SetToolTip(kStepKeysHint);
     m_lookBack.Create();
+    m_stopNote.Create("", *this);
     m_sourceList.SetExtendedStyle(LVS_EX_FULLROWSELECT);
     m_sourceList.InsertColumn(0, "", 800);
     FillListing();
@@ -163,6 +191,7 @@ void CLabyrinthDlg::OnSize(unsigned, int cx, int cy) {
                                   m_editStartS, m_editStartZ, m_labelStartS, m_labelStartZ};
     LayoutWindow(*this, controls, cx, cy);
     m_lookBack.Place();
+    PlaceStopNote();
 }
 
 void CLabyrinthDlg::OnSysCommand(unsigned id) {
@@ -185,6 +214,7 @@ void CLabyrinthDlg::OnCommand(int id) {
         ::OnStart();
     } else if (id == IDC_STEP) {
         if (!m_lookBack.Forward()) ::OnStep();
+        ShowStopNote();
     } else if (!m_listingZoom.OnCommand(id)) {
         CDialog::OnCommand(id);
     }
@@ -209,7 +239,9 @@ bool CLabyrinthDlg::PreTranslateMessage(const KeyMessage& message) {
         OnCommand(IDC_STEP);
         return true;
     case KeyAction::Back:
-        return m_lookBack.Back();
+        if (!m_lookBack.Back()) return false;
+        ShowStopNote();
+        return true;
     case KeyAction::None:
         break;
     }

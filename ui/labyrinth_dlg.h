@@ -31,6 +31,7 @@ public:
     void EnableStart(bool enable) override;
     void EnableStep(bool enable) override;
     int GetSpeed() override;
+    void ShowStop(const Stop& stop) override;
 
     // Every trace point of the current or last run.
     const RunLog& History() const { return g_runLog; }
@@ -53,6 +54,9 @@ private:
     void AppendAboutEntry();
     void FillListing();
     Rect MazeArea() const;
+    void PlaceStopNote();
+    // The stop's note shows while the run waits there and no look back hides it.
+    void ShowStopNote();
 
     CStatic m_mazeFrame;
     CStatic m_labelZielZ;
@@ -72,6 +76,8 @@ private:
     // The trace point on the screen: the picture as its refreshes left it,
     // so that any other paint shows that, whatever the worker has changed since.
     ShownTracePoint m_shown;
+    CStatic m_stopNote;  // why the run waits, when not for the slider
+    bool m_stopNoted = false;
     LookBack m_lookBack{g_runLog, {*this, m_mazeFrame, m_sourceList, m_editStartZ, m_editStartS, m_editZielZ,
                                    m_editZielS, m_step, m_watchFrame}};
     ListingZoom m_listingZoom;

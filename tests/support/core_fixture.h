@@ -19,6 +19,7 @@
 #include "recording_window.h"
 #include "test_support.h"
 #include "trace/pacing.h"
+#include "trace/stop_rules.h"
 #include "trace/trace.h"
 
 // Polls a condition until it holds or the deadline passes.
@@ -42,6 +43,7 @@ protected:
         g_nRows = 0;
         g_nColumns = 0;
         start_z = start_s = ziel_z = ziel_s = -1;
+        g_stopRules.SetBreakpoints({});
         SetSleeper([this](int milliseconds) { sleeps.push_back(milliseconds); });
     }
 
