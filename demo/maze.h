@@ -24,5 +24,8 @@ constexpr bool InGrid(int z, int s) {
 // The cell's byte, or 0 (blocked, not drawn) for a cell outside the grid.
 char CellAt(int z, int s);
 
+// Every cell 0, as the grid is when the program starts.
+void ClearGrid();
+
 void lesen();
 void ausgabe();
