@@ -256,6 +256,49 @@ TEST_P(ClosingTheConsoleWindow, EndsTheProgramPromptlyAndCleanly) {
 INSTANTIATE_TEST_SUITE_P(InEveryStateOfARun, ClosingTheConsoleWindow, testing::ValuesIn(kRunStates),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- The display goes away (its server crashes, its session ends): the
+// program ends at once, says so on the standard error it was started with,
+// and its exit status says it did not end as asked.
+
+struct DisplayLossCase {
+    const RunState* state;
+    ProgramUnderTest::Start start;
+};
+
+std::vector<DisplayLossCase> DisplayLossCases() {
+    std::vector<DisplayLossCase> cases;
+    for (const RunState& state : kRunStates)
+        for (const auto start : {ProgramUnderTest::Start::FromTerminal, ProgramUnderTest::Start::WithoutTerminal})
+            cases.push_back({&state, start});
+    return cases;
+}
+
+void PrintTo(const DisplayLossCase& c, std::ostream* out) {
+    *out << c.state->name << (c.start == ProgramUnderTest::Start::FromTerminal ? "_FromATerminal" : "_WithoutATerminal");
+}
+
+class LosingTheDisplay : public ProgramTest, public testing::WithParamInterface<DisplayLossCase> {};
+
+TEST_P(LosingTheDisplay, EndsTheProgramPromptlyWithALineOnStandardError) {
+    const DisplayLossCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Launch(c.start, c.state->maze));
+    ASSERT_NO_FATAL_FAILURE(Reach(*c.state));
+    const std::size_t before = m_program->FileOutput().size();
+
+    const auto deadline = Clock::now() + kPromptly;
+    m_display.KillServer();
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    const std::optional<int> status = m_program->WaitForExit(left);
+    ASSERT_TRUE(status) << "did not end in time\n" << Diagnostics();
+    EXPECT_NE(*status, 0);
+    EXPECT_LT(*status, 128) << "ended by a signal";
+    const std::string said = m_program->FileOutput().substr(before);
+    EXPECT_TRUE(said.ends_with("\n") && said.find('\n') == said.size() - 1) << "not one line: " << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(InEveryStateOfARun, LosingTheDisplay, testing::ValuesIn(DisplayLossCases()),
+                         [](const auto& info) { return testing::PrintToString(info.param); });
+
 // ---- The console dialogue.
 
 TEST_F(ProgramTest, FromATerminalTheRunTalksThroughThatTerminal) {
