@@ -8,6 +8,15 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <QGuiApplication>
+#if defined(LABYRINTH_XCB) && QT_CONFIG(xcb)
+#define LABYRINTH_XCB_CONNECTION
+#include <xcb/xcb.h>
+#endif
+#ifdef LABYRINTH_XLIB
+#include <X11/Xlib.h>
+#endif
+
 #include <atomic>
 #include <cstdlib>
 #include <string>
@@ -63,7 +72,31 @@ std::string Tried(int argc, char* argv[]) {
     return name.empty() ? "an X display (DISPLAY is not set)" : "the X display " + name;
 }
 
+// The one line said when the display goes, whichever thread notices first.
+[[noreturn]] void EndForLostDisplay() {
+    static std::atomic<bool> said{false};
+    if (!said.exchange(true)) Say("labyrinth: lost the connection to " + g_tried + "\n");
+    _exit(1);
+}
+
+// Whether the toolkit's connection to the display is broken.
+bool ConnectionBroken() {
+#ifdef LABYRINTH_XCB_CONNECTION
+    if (!g_serving || QGuiApplication::platformName() != u"xcb") return false;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 && x11->connection() && xcb_connection_has_error(x11->connection());
+#else
+    return false;
+#endif
+}
+
+#ifdef LABYRINTH_XLIB
+int OnXlibConnectionLost(Display*) { EndForLostDisplay(); }
+#endif
+
 void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    // What the toolkit says once the connection broke is about that.
+    if (ConnectionBroken()) EndForLostDisplay();
     const QString line = qFormatLogMessage(type, context, text);
     if (g_opened) {
         Say((line + u'\n').toLocal8Bit().toStdString());
@@ -80,7 +113,7 @@ void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString&
 // The toolkit ends the process when the display goes: ended here, before
 // anything waits for a run that may itself wait for the window.
 void EndOnLostDisplay() {
-    if (g_serving) _exit(1);
+    if (g_serving) EndForLostDisplay();
 }
 
 }  // namespace
@@ -90,6 +123,9 @@ DisplayConnection::DisplayConnection(int argc, char* argv[]) {
     const int copy = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
     if (copy >= 0) g_standardError = copy;
     g_previousHandler = qInstallMessageHandler(&OnMessage);
+#ifdef LABYRINTH_XLIB
+    XSetIOErrorHandler(&OnXlibConnectionLost);
+#endif
 }
 
 DisplayConnection::~DisplayConnection() {

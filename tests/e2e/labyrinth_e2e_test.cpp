@@ -303,6 +303,7 @@ TEST_P(LosingTheDisplay, EndsTheProgramPromptlyWithALineOnStandardError) {
     ASSERT_NO_FATAL_FAILURE(Launch(c.start, c.state->maze));
     ASSERT_NO_FATAL_FAILURE(Reach(*c.state));
     const std::size_t before = m_program->FileOutput().size();
+    const std::string display = m_display.Name();
 
     const auto deadline = Clock::now() + kPromptly;
     m_display.KillServer();
@@ -312,7 +313,7 @@ TEST_P(LosingTheDisplay, EndsTheProgramPromptlyWithALineOnStandardError) {
     EXPECT_NE(*status, 0);
     EXPECT_LT(*status, 128) << "ended by a signal";
     const std::string said = m_program->FileOutput().substr(before);
-    EXPECT_TRUE(said.ends_with("\n") && said.find('\n') == said.size() - 1) << "not one line: " << said;
+    EXPECT_EQ(said, "labyrinth: lost the connection to the X display " + display + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(InEveryStateOfARun, LosingTheDisplay, testing::ValuesIn(DisplayLossCases()),

@@ -109,7 +109,7 @@ TEST(Help, NamesEveryOptionAndTheWindowsKeys) {
     ProgramUnderTest program(ProgramUnderTest::Start::FromTerminal, folder.Path(), {"--help"});
     ASSERT_EQ(program.WaitForExit(), 0);
     const std::string help = program.Output();
-    for (const char* option : {"FOLDER", "--from-menu", "--help", "--version", "F5", "F10, Page Down, Right",
+    for (const char* option : {"FOLDER", "--from-menu", "-h, --help", "--version", "F5", "F10, Page Down, Right",
                                "Shift+F10, Page Up, Left"})
         EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option << " in\n" << help;
 }
