@@ -1,7 +1,10 @@
 #include "app/command_line.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -18,8 +21,10 @@ The program reads the maze from laby.txt in the folder it runs in.
   --from-menu  run in the user's own maze folder, $XDG_DATA_HOME/labyrinth
                (~/.local/share/labyrinth), which gets a copy of the sample
                maze on the first start; the desktop's menu entry uses this
-  --help       print this help and exit
+  -h, --help   print this help and exit
   --version    print the version and exit
+Qt's own options, such as -platform, -display and -style, work as for any
+Qt program.
 
 Keys in the window:
   F5                        Start
@@ -31,47 +36,94 @@ On the speed slider and the listing, Page Up, Page Down, Right and Left
 keep their usual meaning.
 )";
 
-CommandLine Asking(CommandLine::Action action, std::string error = {}) {
-    CommandLine line;
-    line.action = action;
-    line.error = std::move(error);
-    return line;
+// The options every Qt program takes, which the toolkit reads before the
+// program sees its command line; with one dash or two, as Qt reads them.
+constexpr std::string_view kToolkitOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry", "qwindowtitle",
+    "title", "qwindowicon", "icon", "display", "name", "visual", "style", "stylesheet", "session"};
+constexpr std::string_view kToolkitFlags[] = {"reverse", "nograb", "dograb", "sync", "widgetcount", "testability"};
+constexpr std::string_view kToolkitOptionsJoined[] = {"style=", "stylesheet=", "qmljsdebugger="};
+
+template <std::size_t N>
+bool OneOf(std::string_view name, const std::string_view (&names)[N]) {
+    return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
-CommandLine Refused(std::string error) { return Asking(CommandLine::Action::Refuse, std::move(error)); }
-
-// An argument that is a word of its own, not an option.
-CommandLine WithFolder(CommandLine line, std::string_view argument) {
-    if (argument.empty()) return Refused("an empty folder name");
-    if (!line.folder.empty()) return Refused("more than one folder given: " + std::string(argument));
-    line.folder = argument;
-    return line;
-}
-
-CommandLine WithOption(CommandLine line, std::string_view argument) {
-    if (argument == "--help") return Asking(CommandLine::Action::PrintHelp);
-    if (argument == "--version") return Asking(CommandLine::Action::PrintVersion);
-    if (argument != kFromMenu) return Refused("unknown option " + std::string(argument));
-    line.fromMenu = true;
-    return line;
+// How many words a toolkit option at argument takes, itself included: 0 for
+// none of the toolkit's, as for one that lacks its value.
+int ToolkitOptionWords(std::string_view argument, bool valueFollows) {
+    if (!argument.starts_with("-")) return 0;
+    std::string_view name = argument.substr(argument.starts_with("--") ? 2 : 1);
+    if (OneOf(name, kToolkitFlags)) return 1;
+    if (OneOf(name, kToolkitOptionsWithValue)) return valueFollows ? 2 : 0;
+    const bool joined = std::any_of(std::begin(kToolkitOptionsJoined), std::end(kToolkitOptionsJoined),
+                                    [&](std::string_view prefix) { return name.starts_with(prefix); });
+    return joined ? 1 : 0;
 }
 
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, char* argv[]) {
     CommandLine line;
+    std::vector<std::string_view> asked;  // --help and --version, in their order
+    std::string refusal;                  // the first
+    const auto refuse = [&](std::string why) {
+        if (refusal.empty()) refusal = std::move(why);
+    };
     bool options = true;
-    for (int i = 1; i < argc && line.action == CommandLine::Action::Run; ++i) {
+    for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (options && argument == "--")
+        if (options && argument == "--") {
             options = false;
-        else if (options && argument.starts_with("-") && argument != "-")
-            line = WithOption(line, argument);
-        else
-            line = WithFolder(line, argument);
+        } else if (const int words = options ? ToolkitOptionWords(argument, i + 1 < argc) : 0) {
+            for (int k = 0; k < words; ++k) line.toolkitArguments.emplace_back(argv[i + k]);
+            i += words - 1;
+        } else if (options && argument.starts_with("-") && argument != "-") {
+            if (argument == "--help" || argument == "-h" || argument == "--version")
+                asked.push_back(argument);
+            else if (argument == kFromMenu)
+                line.fromMenu = true;
+            else
+                refuse("unknown option " + std::string(argument));
+        } else if (argument.empty()) {
+            refuse("an empty folder name");
+        } else if (!line.folder.empty()) {
+            refuse("more than one folder given: " + std::string(argument));
+        } else {
+            line.folder = argument;
+        }
     }
-    if (line.fromMenu && !line.folder.empty()) return Refused(std::string(kFromMenu) + " takes no folder");
+    if (refusal.empty() && asked.empty() && line.fromMenu && !line.folder.empty())
+        refusal = std::string(kFromMenu) + " takes no folder";
+    if (!refusal.empty())
+        line.action = CommandLine::Action::Refuse;
+    else if (!asked.empty())
+        line.action = asked.front() == "--version" ? CommandLine::Action::PrintVersion : CommandLine::Action::PrintHelp;
+    line.error = std::move(refusal);
     return line;
+}
+
+std::string Escaped(std::string_view text) {
+    const auto hex = [](unsigned char b) {
+        constexpr char kDigits[] = "0123456789abcdef";
+        return std::string{'\\', 'x', kDigits[b >> 4], kDigits[b & 15]};
+    };
+    std::string escaped;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const unsigned char next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (byte == 0xc2 && next >= 0x80 && next <= 0x9f)  // U+0080 to U+009F
+            escaped += hex(byte) + hex(next), ++i;
+        else if (byte == '\n')
+            escaped += "\\n";
+        else if (byte == '\t')
+            escaped += "\\t";
+        else if (byte < 0x20 || byte == 0x7f)
+            escaped += hex(byte);
+        else
+            escaped += text[i];
+    }
+    return escaped;
 }
 
 std::string HelpText() { return kHelp; }

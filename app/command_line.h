@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 struct CommandLine {
     enum class Action { Run, PrintHelp, PrintVersion, Refuse };
@@ -13,12 +15,19 @@ struct CommandLine {
     std::filesystem::path folder;
     // Why the command line is refused.
     std::string error;
+    // Qt's own options with their values, in their order, for the toolkit.
+    std::vector<std::string> toolkitArguments;
 };
 
 // The exit status for a command line that is refused or names no usable folder.
 inline constexpr int kExitBadArgument = 2;
 
 CommandLine ParseCommandLine(int argc, char* argv[]);
+
+// The text with its control characters written as escapes (\n, \t, \x1b),
+// for a message that shows a name the user gave: a newline in a folder's name
+// must not split the message, nor an escape sequence drive the terminal.
+std::string Escaped(std::string_view text);
 
 std::string HelpText();
 std::string VersionText();

@@ -1,5 +1,7 @@
 #include <iostream>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/command_line.h"
 #include "app/working_folder.h"
@@ -13,7 +15,7 @@ std::optional<int> Answer(const CommandLine& line) {
     case CommandLine::Action::PrintHelp: std::cout << HelpText(); return 0;
     case CommandLine::Action::PrintVersion: std::cout << VersionText(); return 0;
     case CommandLine::Action::Refuse:
-        std::cerr << "labyrinth: " << line.error << "\nTry 'labyrinth --help' for more information.\n";
+        std::cerr << "labyrinth: " << Escaped(line.error) << "\nTry 'labyrinth --help' for more information.\n";
         return kExitBadArgument;
     case CommandLine::Action::Run: break;
     }
@@ -23,11 +25,14 @@ std::optional<int> Answer(const CommandLine& line) {
 }  // namespace
 
 // The command line is read before the toolkit starts, which would want a
-// display; the toolkit sees no argument of it.
+// display; the toolkit sees only its own options of it.
 int main(int argc, char* argv[]) {
-    const CommandLine line = ParseCommandLine(argc, argv);
+    CommandLine line = ParseCommandLine(argc, argv);
     if (const auto status = Answer(line)) return *status;
     if (const int status = EnterWorkingFolder(line)) return status;
     SetDesktopEntry(LABYRINTH_APP_ID);
-    return RunApplication(1, argv);
+    std::vector<char*> toolkitArgv{argv[0]};
+    for (std::string& argument : line.toolkitArguments) toolkitArgv.push_back(argument.data());
+    toolkitArgv.push_back(nullptr);
+    return RunApplication(int(toolkitArgv.size()) - 1, toolkitArgv.data());
 }

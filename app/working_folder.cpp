@@ -35,7 +35,7 @@ fs::path InstalledSample() {
 void ProvideSample(const fs::path& folder) {
     const fs::path sample = InstalledSample();
     if (!fs::is_regular_file(sample)) {
-        std::cerr << "labyrinth: no sample maze at " << sample.string() << "\n";
+        std::cerr << "labyrinth: " << Escaped("no sample maze at " + sample.string()) << "\n";
         return;
     }
     fs::copy_file(sample, folder / "laby.txt", fs::copy_options::skip_existing);
@@ -49,7 +49,7 @@ int EnterMenuFolder() {
         fs::current_path(folder);
         return 0;
     } catch (const std::exception& error) {
-        std::cerr << "labyrinth: cannot prepare the maze folder: " << error.what() << "\n";
+        std::cerr << "labyrinth: " << Escaped(std::string("cannot prepare the maze folder: ") + error.what()) << "\n";
         return kNoMenuFolder;
     }
 }
@@ -59,6 +59,7 @@ int EnterMenuFolder() {
 int EnterWorkingFolder(const CommandLine& line) {
     if (line.fromMenu) return EnterMenuFolder();
     if (line.folder.empty() || chdir(line.folder.c_str()) == 0) return 0;
-    std::cerr << "labyrinth: cannot run in " << line.folder.string() << ": " << std::strerror(errno) << "\n";
+    const std::string reason = std::strerror(errno);
+    std::cerr << "labyrinth: " << Escaped("cannot run in " + line.folder.string() + ": " + reason) << "\n";
     return kExitBadArgument;
 }

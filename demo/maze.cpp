@@ -39,7 +39,12 @@ const char* NotARegularFile(mode_t mode) {
 FILE* OpenMazeFile() {
     const int fd = open(kMazeFile, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        Report(std::strerror(errno));
+        // A socket, or a device without its driver, cannot be opened at all:
+        // named for what it is rather than by the error of the opening.
+        const int error = errno;
+        struct stat status{};
+        const char* refusal = stat(kMazeFile, &status) == 0 ? NotARegularFile(status.st_mode) : nullptr;
+        Report(refusal ? refusal : std::strerror(error));
         return nullptr;
     }
     struct stat status{};
@@ -98,9 +103,40 @@ private:
     bool m_overLimit = false;
 };
 
+// What the printer prints of the maze text: every byte as it is, but a
+// blank for a dead end, and '?' for whatever a terminal could take for a
+// control - the C0 controls but the newline and the tab, DEL, and the C1
+// controls, in UTF-8 or as bytes 0x80 to 0x9F that continue no UTF-8 character.
+class PrintedText {
+public:
+    char Printed(char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80 || byte > 0xbf) {
+            m_continuations = byte >= 0xc2 && byte <= 0xf4 ? (byte < 0xe0 ? 1 : byte < 0xf0 ? 2 : 3) : 0;
+            m_afterC2 = byte == 0xc2;
+            if (c == '-') return ' ';
+            return (byte < 0x20 && c != '\n' && c != '\t') || byte == 0x7f ? '?' : c;
+        }
+        const bool continues = m_continuations > 0;
+        const bool c1 = continues ? m_afterC2 && byte <= 0x9f : byte <= 0x9f;
+        m_continuations = continues ? m_continuations - 1 : 0;
+        m_afterC2 = false;
+        return c1 ? '?' : c;
+    }
+
+private:
+    int m_continuations = 0;  // bytes still to come of the UTF-8 character begun
+    bool m_afterC2 = false;   // that character lies in U+0080 to U+00BF
+};
+
 }  // namespace
 
 char CellAt(int z, int s) { return InGrid(z, s) ? CellText(z, s) : 0; }
+
+void ClearGrid() {
+    for (auto& row : labyrinth)
+        for (Cell& cell : row) cell.store(0, std::memory_order_relaxed);
+}
 
 void lesen() {
     Trace(6, kNoPictureChange, 0);
@@ -148,8 +184,9 @@ void ausgabe() {
     Trace(33, kNoPictureChange, 0);
     int zeile = 0;
     int spalte = 0;
+    PrintedText text;
     for (char c; (c = CellText(zeile, spalte)) != 0;) {
-        std::printf("%c", c == '-' ? ' ' : c);
+        std::printf("%c", text.Printed(c));
         ++spalte;
         if (c == '\n' || spalte == kGridColumns) {
             ++zeile;

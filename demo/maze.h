@@ -21,5 +21,8 @@ extern std::atomic<int> g_nColumns;
 // The cell's byte, or 0 (blocked, not drawn) for a cell outside the grid.
 char CellAt(int z, int s);
 
+// Every cell 0, as the grid is when the program starts.
+void ClearGrid();
+
 void lesen();
 void ausgabe();

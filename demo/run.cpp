@@ -50,6 +50,8 @@ void ReadCoordinates(std::atomic<int>& z, std::atomic<int>& s) {
 unsigned LabyrinthThread(void*) {
     start_z = -1;
     g_nRows = 0;
+    // The listing's program starts with an empty grid each time; so does each run.
+    ClearGrid();
     ZeroWatchValues();
     Trace(87, kNoPictureChange, 0);
     Trace(91, kNoPictureChange, 0);

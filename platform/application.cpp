@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QString>
 
+#include "platform/display_connection.h"
 #include "platform/modal_close_requests.h"
 #include "platform/termination_signals.h"
 
@@ -23,7 +24,9 @@ void SetDesktopEntry(const char* name) { QGuiApplication::setDesktopFileName(QSt
 void SetApplicationIcon(HICON icon) { QApplication::setWindowIcon(IconToQIcon(icon)); }
 
 int RunApplication(int argc, char* argv[]) {
+    DisplayConnection display(argc, argv);
     QApplication application(argc, argv);
+    display.Opened();
     const ModalCloseRequests closeRequests(application);
     const TerminationSignals terminationSignals;
     return g_pApp->InitInstance() ? QApplication::exec() : 0;

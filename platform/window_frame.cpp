@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QRect>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -18,13 +19,22 @@ void Apply(QWidget* window, const QRect& outer) {
         window->move(outer.topLeft());
 }
 
+// How long a shown window may stay off the screen before it is shown again.
+constexpr int kMappingPatience = 400;  // milliseconds
+
 // Until the window is on the screen: each geometry change that comes with a
-// new frame makes the outer rectangle right again.
+// new frame makes the outer rectangle right again. A window manager that
+// starts in the same moment as the program may take over the display between
+// the window's showing and its mapping, and leave it unmapped for ever; shown
+// again, the window is the running window manager's to map.
 class FrameWatch : public QObject {
 public:
     FrameWatch(QWidget* window, const QRect& outer) : QObject(window), m_window(window) {
         window->installEventFilter(this);
         Place(outer);
+        m_mapping.setInterval(kMappingPatience);
+        connect(&m_mapping, &QTimer::timeout, this, &FrameWatch::ShowAgainIfUnmapped);
+        m_mapping.start();
     }
 
     void Place(const QRect& outer) {
@@ -48,7 +58,15 @@ protected:
     }
 
 private:
+    void ShowAgainIfUnmapped() {
+        QWindow* handle = m_window->windowHandle();
+        if (!handle || !m_window->isVisible() || m_window->isMinimized() || handle->isExposed()) return;
+        m_window->hide();
+        m_window->show();
+    }
+
     QWidget* m_window;
+    QTimer m_mapping;
     QRect m_outer;
     QSize m_frame;  // the frame the outer rectangle was last applied with
 };

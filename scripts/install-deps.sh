@@ -35,10 +35,12 @@ test_packages=(
   man-db
   weston
   openbox
+  lintian
 )
 package_packages=(
   dpkg-dev
   file
+  lintian
 )
 
 case "$set_name" in

@@ -3,11 +3,57 @@
 // trace point on standard error (see the README for the line format).
 
 #include <cstdio>
+#include <string_view>
 
 #include "control/run_control.h"
 #include "recording_window.h"
 
-int main() {
+namespace {
+
+constexpr char kHelp[] = R"(Usage: labyrinth-trace
+Runs one whole demonstration run of labyrinth in the current folder without a
+window: it reads laby.txt, the console dialogue goes through standard input
+and output, and every trace point goes to standard error as one line:
+  T <listing row> <maze row> <maze column> <m_nStartZ> <m_nStartS> <m_nZielZ> <m_nZielS>
+  S <listing row>
+  F
+
+  --help     print this help and exit
+  --version  print the version and exit
+)";
+
+constexpr int kExitBadArgument = 2;
+constexpr int kExitLostOutput = 1;
+
+// The whole answer of a command line with arguments, or -1 to run.
+int Answer(int argc, char* argv[]) {
+    if (argc < 2) return -1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument != "--help" && argument != "-h" && argument != "--version") {
+            std::fprintf(stderr, "labyrinth-trace: %s %s\nTry 'labyrinth-trace --help' for more information.\n",
+                         argument.starts_with("-") ? "unknown option" : "takes no argument, given", argv[i]);
+            return kExitBadArgument;
+        }
+    }
+    const std::string_view first = argv[1];
+    std::fputs(first == "--version" ? "labyrinth-trace " LABYRINTH_VERSION "\n" : kHelp, stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : kExitLostOutput;
+}
+
+// Once the run has ended: whatever did not reach standard output or standard
+// error is lost, and the caller must hear of it.
+int OutputStatus() {
+    if (std::ferror(stderr)) return kExitLostOutput;
+    if (!std::ferror(stdout) && std::fflush(stdout) == 0) return 0;
+    std::fputs("labyrinth-trace: the console output could not be written\n", stderr);
+    return kExitLostOutput;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (const int status = Answer(argc, argv); status >= 0) return status;
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     std::setvbuf(stdin, nullptr, _IONBF, 0);
     RecordingWindow window;
@@ -17,5 +63,5 @@ int main() {
     OnStart();
     WorkerThread::JoinAll();
     std::fprintf(stderr, "F\n");
-    return 0;
+    return OutputStatus();
 }

@@ -1,7 +1,11 @@
 // Reading laby.txt into the grid and printing it back.
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -10,7 +14,7 @@
 namespace {
 
 // What stands under the name laby.txt when it is not a file written by the test.
-enum class Entry { RegularFile, NamedPipe, LinkToAnEndlessDevice, Directory };
+enum class Entry { RegularFile, NamedPipe, LinkToAnEndlessDevice, Directory, Socket };
 
 struct ReaderCase {
     const char* name;
@@ -20,7 +24,20 @@ struct ReaderCase {
     int columns;
     std::string console;
     Entry entry = Entry::RegularFile;
+    // What the printer prints of it, where that is not the grid text.
+    std::optional<std::string> printed = std::nullopt;
 };
+
+// A listening socket: opening it fails, as no file's opening does.
+void MakeSocket(const char* name) {
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, name, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    close(listener);
+}
 
 void MakeEntry(Entry entry) {
     const std::filesystem::path name = "laby.txt";
@@ -30,6 +47,7 @@ void MakeEntry(Entry entry) {
     case Entry::NamedPipe: ASSERT_EQ(mkfifo(name.c_str(), 0600), 0); break;
     case Entry::LinkToAnEndlessDevice: std::filesystem::create_symlink("/dev/zero", name); break;
     case Entry::Directory: std::filesystem::create_directory(name); break;
+    case Entry::Socket: MakeSocket(name.c_str()); break;
     }
 }
 
@@ -50,9 +68,18 @@ const ReaderCase kReaderCases[] = {
     {"last_line_longest_without_newline", "#\n####", "#\n####", 1, 3, ""},
     {"empty_file", "", "", 0, -1, ""},
     {"crlf_line_ends", "##\r\n# \r\n", "##\n# \n", 2, 2, ""},
-    {"lone_cr_is_kept", "#\r#\n", "#\r#\n", 1, 3, ""},
+    {"lone_cr_is_kept_and_printed_as_a_question_mark", "#\r#\n", "#\r#\n", 1, 3, "", {}, "#?#\n"},
     {"lines_of_different_lengths", "####\n#\n##\n", "####\n#\n##\n", 3, 4, ""},
-    {"byte_ff_is_stored", "#\xff#\n", "#\xff#\n", 1, 3, ""},
+    {"byte_ff_is_stored_and_printed", "#\xff#\n", "#\xff#\n", 1, 3, ""},
+    // Nothing of the file reaches a terminal as a control: not a title, a
+    // clear screen, a report request nor a bell.
+    {"escape_sequences_are_stored_and_printed_defused", "#\x1b]0;t\x07\x1b[2J\x1b[6n#\n",
+     "#\x1b]0;t\x07\x1b[2J\x1b[6n#\n", 1, 16, "", {}, "#?]0;t??[2J?[6n#\n"},
+    {"c0_controls_but_newline_and_tab_and_del_print_as_question_marks", "\x01\x08\t\x0b\x0c\x1f\x7f\n",
+     "\x01\x08\t\x0b\x0c\x1f\x7f\n", 1, 7, "", {}, "??\t????\n"},
+    {"c1_controls_raw_and_in_utf8_print_as_question_marks", "\x9b" "6n\xc2\x9b" "6n\x80\x9f\xa0\n",
+     "\x9b" "6n\xc2\x9b" "6n\x80\x9f\xa0\n", 1, 10, "", {}, "?6n\xc2?6n??\xa0\n"},
+    {"utf8_letters_print_as_they_are", "#\xc3\xa4\xe2\x82\xac#\n", "#\xc3\xa4\xe2\x82\xac#\n", 1, 7, ""},
     {"line_of_exactly_99_visible_bytes", Lines(1, std::string(99, '#') + "\n"),
      std::string(99, '#') + "\n", 1, 99, ""},
     {"over_long_line_is_cut_keeping_its_newline",
@@ -74,6 +101,7 @@ const ReaderCase kReaderCases[] = {
     {"link_to_dev_zero_is_refused", std::nullopt, "", 0, -1, "laby.txt: Is a device\n",
      Entry::LinkToAnEndlessDevice},
     {"directory_is_refused", std::nullopt, "", 0, -1, "laby.txt: Is a directory\n", Entry::Directory},
+    {"socket_is_refused", std::nullopt, "", 0, -1, "laby.txt: Is a socket\n", Entry::Socket},
 };
 
 class ReaderTest : public CoreTest, public ::testing::WithParamInterface<ReaderCase> {};
@@ -88,6 +116,7 @@ TEST_P(ReaderTest, StoresTheFileAsGridTextAndCounts) {
     EXPECT_EQ(g_nRows, c.rows);
     EXPECT_EQ(g_nColumns, c.columns);
     EXPECT_EQ(console, c.console);
+    EXPECT_EQ(CaptureConsole("", ausgabe), c.printed.value_or(c.gridText));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ReaderTest, ::testing::ValuesIn(kReaderCases),

@@ -103,6 +103,26 @@ TEST_F(RunTest, ConsoleCanBeReadAgainAfterEndOfInput) {
     EXPECT_TRUE(afterMoreInput.ends_with("#####\n#>>+#\n#####\n"));
 }
 
+// The cells of an earlier, larger maze are no part of the next one: a search
+// started there finds a cell walled in on four sides.
+TEST_F(RunTest, EveryRunStartsFromAnEmptyGrid) {
+    std::string open;
+    for (int z = 0; z < 70; ++z) open += "#" + std::string(68, z == 0 || z == 69 ? '#' : ' ') + "#\n";
+    folder.WriteMaze(open);
+    RunWithInput("1 1 1 1\n");
+    folder.WriteMaze(kCorridor);
+    window.ClearRecords();
+    const std::string output = RunWithInput("50 50 60 60\n");
+    EXPECT_TRUE(output.ends_with("Keine Loesung gefunden!\n")) << output;
+    const std::vector<std::string> traces = Traces();
+    const auto search = std::find(traces.begin(), traces.end(), "T 100 -1 0 0 0 0 0");
+    ASSERT_NE(search, traces.end());
+    EXPECT_EQ(std::vector<std::string>(search + 1, traces.end()),
+              (std::vector<std::string>{"T 52 50 50 50 50 60 60", "T 83 50 50 50 50 60 60",
+                                        "T 102 -2 0 50 50 60 60", "T 104 -2 0 50 50 60 60"}));
+    EXPECT_EQ(labyrinth[50][51], 0);
+}
+
 TEST_F(RunTest, MissingMazeFileIsReportedAndTheRunStillEnds) {
     const std::string output = RunWithInput("1 1 1 3\n");
     EXPECT_EQ(output,

@@ -13,6 +13,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -199,40 +200,58 @@ private:
 // ---- Closing a window ends the program at once, whatever the run does; so
 // does SIGTERM, as a session sends it at logout.
 
-enum class Closing { CloseBox, EscapeKey, TerminationSignal };
-const char* const kClosingNames[] = {"_CloseBox", "_EscapeKey", "_TerminationSignal"};
+// How long closing may take to end the process.
+constexpr auto kAtOnce = std::chrono::milliseconds(300);
+
+enum class Closing { CloseBox, EscapeKey, SystemMenu, TerminationSignal };
+const char* const kClosingNames[] = {"_CloseBox", "_EscapeKey", "_SystemMenu", "_TerminationSignal"};
 
 struct MainWindowCase {
     const RunState* state;
     Closing closing;
+    ProgramUnderTest::Start start;
 };
 
 std::vector<MainWindowCase> MainWindowCases() {
     std::vector<MainWindowCase> cases;
-    for (const RunState& state : kRunStates) {
-        cases.push_back({&state, Closing::CloseBox});
-        if (state.escapeReachesTheMainWindow) cases.push_back({&state, Closing::EscapeKey});
-        cases.push_back({&state, Closing::TerminationSignal});
+    for (const auto start : {ProgramUnderTest::Start::FromTerminal, ProgramUnderTest::Start::WithoutTerminal}) {
+        for (const RunState& state : kRunStates) {
+            cases.push_back({&state, Closing::CloseBox, start});
+            if (state.escapeReachesTheMainWindow) {
+                cases.push_back({&state, Closing::EscapeKey, start});
+                cases.push_back({&state, Closing::SystemMenu, start});
+            }
+            cases.push_back({&state, Closing::TerminationSignal, start});
+        }
     }
     return cases;
 }
 
 void PrintTo(const MainWindowCase& c, std::ostream* out) {
-    *out << c.state->name << kClosingNames[int(c.closing)];
+    *out << c.state->name << kClosingNames[int(c.closing)]
+         << (c.start == ProgramUnderTest::Start::FromTerminal ? "" : "_WithItsOwnConsole");
 }
 
 class ClosingTheMainWindow : public ProgramTest, public testing::WithParamInterface<MainWindowCase> {};
 
-TEST_P(ClosingTheMainWindow, EndsTheProgramPromptlyAndCleanly) {
+TEST_P(ClosingTheMainWindow, EndsTheProgramAtOnceAndCleanly) {
     const MainWindowCase& c = GetParam();
-    ASSERT_NO_FATAL_FAILURE(Launch(ProgramUnderTest::Start::FromTerminal, c.state->maze));
+    ASSERT_NO_FATAL_FAILURE(Launch(c.start, c.state->maze));
     ASSERT_NO_FATAL_FAILURE(Reach(*c.state));
+    // Its Close entry, the menu opened by a right click: two entries share
+    // "s", the first press picks Move, the second Close.
+    if (c.closing == Closing::SystemMenu) {
+        m_display.RightClick(m_window, 3, 3);
+        ASSERT_TRUE(Eventually([&] { return m_display.PopupShown(m_window); })) << Diagnostics();
+    }
 
-    const auto deadline = Clock::now() + kPromptly;
+    const auto deadline = Clock::now() + kAtOnce;
     if (c.closing == Closing::CloseBox)
         m_display.Close(m_window);
     else if (c.closing == Closing::EscapeKey)
         m_display.PressKeys(m_window, "Escape");
+    else if (c.closing == Closing::SystemMenu)
+        m_display.PressKeys("s s Return");
     else
         kill(m_program->Pid(), SIGTERM);
     ExpectCleanEndBy(deadline);
@@ -243,18 +262,62 @@ INSTANTIATE_TEST_SUITE_P(InEveryStateOfARun, ClosingTheMainWindow, testing::Valu
 
 class ClosingTheConsoleWindow : public ProgramTest, public testing::WithParamInterface<RunState> {};
 
-TEST_P(ClosingTheConsoleWindow, EndsTheProgramPromptlyAndCleanly) {
+TEST_P(ClosingTheConsoleWindow, EndsTheProgramAtOnceAndCleanly) {
     const RunState& state = GetParam();
     ASSERT_NO_FATAL_FAILURE(Launch(ProgramUnderTest::Start::WithoutTerminal, state.maze));
     ASSERT_NO_FATAL_FAILURE(Reach(state));
 
-    const auto deadline = Clock::now() + kPromptly;
+    const auto deadline = Clock::now() + kAtOnce;
     m_display.Close(m_console);
     ExpectCleanEndBy(deadline);
 }
 
 INSTANTIATE_TEST_SUITE_P(InEveryStateOfARun, ClosingTheConsoleWindow, testing::ValuesIn(kRunStates),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The display goes away (its server crashes, its session ends): the
+// program ends at once, says so on the standard error it was started with,
+// and its exit status says it did not end as asked.
+
+struct DisplayLossCase {
+    const RunState* state;
+    ProgramUnderTest::Start start;
+};
+
+std::vector<DisplayLossCase> DisplayLossCases() {
+    std::vector<DisplayLossCase> cases;
+    for (const RunState& state : kRunStates)
+        for (const auto start : {ProgramUnderTest::Start::FromTerminal, ProgramUnderTest::Start::WithoutTerminal})
+            cases.push_back({&state, start});
+    return cases;
+}
+
+void PrintTo(const DisplayLossCase& c, std::ostream* out) {
+    *out << c.state->name << (c.start == ProgramUnderTest::Start::FromTerminal ? "_FromATerminal" : "_WithoutATerminal");
+}
+
+class LosingTheDisplay : public ProgramTest, public testing::WithParamInterface<DisplayLossCase> {};
+
+TEST_P(LosingTheDisplay, EndsTheProgramPromptlyWithALineOnStandardError) {
+    const DisplayLossCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Launch(c.start, c.state->maze));
+    ASSERT_NO_FATAL_FAILURE(Reach(*c.state));
+    const std::size_t before = m_program->FileOutput().size();
+    const std::string display = m_display.Name();
+
+    const auto deadline = Clock::now() + kPromptly;
+    m_display.KillServer();
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    const std::optional<int> status = m_program->WaitForExit(left);
+    ASSERT_TRUE(status) << "did not end in time\n" << Diagnostics();
+    EXPECT_NE(*status, 0);
+    EXPECT_LT(*status, 128) << "ended by a signal";
+    const std::string said = m_program->FileOutput().substr(before);
+    EXPECT_EQ(said, "labyrinth: lost the connection to the X display " + display + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(InEveryStateOfARun, LosingTheDisplay, testing::ValuesIn(DisplayLossCases()),
+                         [](const auto& info) { return testing::PrintToString(info.param); });
 
 // ---- The console dialogue.
 
@@ -437,6 +500,85 @@ TEST_F(UnderAWindowManager, ConsoleWindowTakesTheFocusWhenTheRunWaitsForInput) {
     m_display.PressKeys("1 space 3 Return");
     EXPECT_TRUE(Polled([&] { return !m_program->Worker(); })) << "the run did not get its coordinates";
 }
+
+// The window manager's ways to close either window, with the program's own console.
+struct ManagedClosing {
+    const char* name;
+    bool console;  // the console window rather than the main window
+    bool altF4;    // the window manager's key rather than its close box
+};
+
+const ManagedClosing kManagedClosings[] = {
+    {"MainWindowByItsCloseBox", false, false},
+    {"MainWindowByAltF4", false, true},
+    {"ConsoleWindowByItsCloseBox", true, false},
+    {"ConsoleWindowByAltF4", true, true},
+};
+
+void PrintTo(const ManagedClosing& c, std::ostream* out) { *out << c.name; }
+
+class ClosingUnderAWindowManager : public UnderAWindowManager, public testing::WithParamInterface<ManagedClosing> {};
+
+TEST_P(ClosingUnderAWindowManager, EndsTheProgramAtOnceAndCleanly) {
+    const ManagedClosing& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(LaunchFromTheDesktop());
+    const Window window = c.console ? m_console : m_window;
+    const auto deadline = Clock::now() + kAtOnce;
+    if (c.altF4)
+        m_display.PressKeys(window, "alt+F4");
+    else
+        m_display.Close(window);
+    ExpectCleanEndBy(deadline);
+}
+
+INSTANTIATE_TEST_SUITE_P(UnderAWindowManager, ClosingUnderAWindowManager, testing::ValuesIn(kManagedClosings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// However the window manager's start and the program's fall together - as a
+// desktop's autostart at login starts them - and when none ever comes, the
+// main window shows at its place and size.
+struct ManagerArrival {
+    const char* name;
+    bool comes;
+    std::chrono::milliseconds programAfter;  // the program started so long after the window manager
+};
+
+const ManagerArrival kManagerArrivals[] = {
+    {"NoWindowManagerEver", false, {}},
+    {"WindowManagerStartedInTheSameInstant", true, std::chrono::milliseconds(0)},
+    {"WindowManagerStartedJustBefore", true, std::chrono::milliseconds(10)},
+    {"WindowManagerStartedAFewFramesBefore", true, std::chrono::milliseconds(60)},
+};
+
+void PrintTo(const ManagerArrival& c, std::ostream* out) { *out << c.name; }
+
+class StartedWithTheWindowManager : public ProgramTest, public testing::WithParamInterface<ManagerArrival> {
+protected:
+    StartedWithTheWindowManager() : ProgramTest({.screenWidth = kScreen.width, .screenHeight = kScreen.height}) {}
+};
+
+TEST_P(StartedWithTheWindowManager, MainWindowShowsAtItsPlaceAndSize) {
+    const ManagerArrival& c = GetParam();
+    m_folder.WriteMaze(kSmallMaze);
+    const auto launched = Clock::now();
+    if (c.comes) m_display.LaunchWindowManager();
+    // The start's own offset, as a second process in the same autostart would have it.
+    while (Clock::now() < launched + c.programAfter) std::this_thread::yield();
+    m_program = std::make_unique<ProgramUnderTest>(ProgramUnderTest::Start::FromTerminal, m_folder.Path());
+    if (c.comes) {
+        ASSERT_TRUE(Eventually([&] { return m_display.WindowManagerRuns(); })) << "openbox did not start";
+    }
+    m_window = WaitForWindow(kMainTitle);
+    ASSERT_NE(m_window, 0u) << "the main window is not on the screen\n" << Diagnostics();
+    EXPECT_TRUE(Eventually([&] { return m_display.OuterGeometry(m_window) == kMainWindowPlace; }))
+        << m_display.OuterGeometry(m_window);
+    if (c.comes) {
+        EXPECT_GT(m_display.ClientGeometry(m_window).y, kMainWindowPlace.y) << "no frame";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(UnderAWindowManager, StartedWithTheWindowManager, testing::ValuesIn(kManagerArrivals),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The system menu's window commands, chosen by their mnemonics.
 

@@ -45,3 +45,28 @@ diff expected-trace.txt trace.txt || fail "trace lines differ"
 "$driver" < /dev/null > out.txt 2> trace.txt || fail "driver exited with $? on empty input"
 grep -qx 'Keine Loesung gefunden!' out.txt || fail "no failure message: $(cat out.txt)"
 [ "$(tail -n 1 trace.txt)" = F ] || fail "run did not end"
+
+# Nothing of the maze file reaches the terminal as a control.
+printf '#\033]0;t\007\033[6n\302\233#\n' > laby.txt
+"$driver" < /dev/null > out.txt 2> /dev/null || fail "driver exited with $? on a maze with controls"
+[ "$(head -n 1 out.txt)" = "#?]0;t??[6n$(printf '\302')?#" ] || fail "controls printed: $(head -n 1 out.txt | cat -A)"
+
+# Output that cannot be written is an error, said on standard error.
+printf '#####\n#   #\n#####\n' > laby.txt
+for target in /dev/full closed; do
+  if [ $target = closed ]; then status=0; printf '1 1 1 3\n' | "$driver" >&- 2> err.txt || status=$?
+  else status=0; printf '1 1 1 3\n' | "$driver" > $target 2> err.txt || status=$?; fi
+  [ $status = 1 ] || fail "output to $target: exit status $status"
+  grep -qx 'labyrinth-trace: the console output could not be written' err.txt || fail "$target: $(cat err.txt)"
+done
+
+# The command line: help and version print and exit, anything else is refused.
+"$driver" --help > out.txt && head -n 1 out.txt | grep -qx 'Usage: labyrinth-trace' || fail "--help: $(cat out.txt)"
+"$driver" -h | cmp -s - out.txt || fail "-h is not --help"
+"$driver" --version | grep -qx 'labyrinth-trace [0-9.]*' || fail "--version"
+for arguments in --bogus "--version --bogus" "--bogus --help" maze; do
+  status=0; "$driver" $arguments > out.txt 2> err.txt < /dev/null || status=$?
+  [ $status = 2 ] && [ ! -s out.txt ] && grep -q "Try 'labyrinth-trace --help'" err.txt \
+    || fail "$arguments: status $status, $(cat out.txt err.txt)"
+done
+echo "trace driver: all checks passed"

@@ -165,12 +165,24 @@ XDisplay::~XDisplay() {
     }
 }
 
+void XDisplay::KillServer() {
+    XCloseDisplay(m_display);
+    m_display = nullptr;
+    kill(m_server, SIGKILL);
+    waitpid(m_server, nullptr, 0);
+    m_server = -1;
+}
+
+void XDisplay::LaunchWindowManager() { m_windowManager = SpawnQuietly({"openbox", "--sm-disable"}); }
+
 // An EWMH window manager announces itself on the root window once it runs.
+bool XDisplay::WindowManagerRuns() {
+    return Cardinal(m_display, DefaultRootWindow(m_display), "_NET_SUPPORTING_WM_CHECK").has_value();
+}
+
 void XDisplay::StartWindowManager() {
-    m_windowManager = SpawnQuietly({"openbox", "--sm-disable"});
-    const Window root = DefaultRootWindow(m_display);
-    if (!Eventually([&] { return Cardinal(m_display, root, "_NET_SUPPORTING_WM_CHECK").has_value(); }))
-        throw std::runtime_error("openbox did not start");
+    LaunchWindowManager();
+    if (!Eventually([&] { return WindowManagerRuns(); })) throw std::runtime_error("openbox did not start");
 }
 
 // The root's children and, under a window manager, the windows in its frames.

@@ -43,6 +43,15 @@ public:
     XDisplay(const XDisplay&) = delete;
     XDisplay& operator=(const XDisplay&) = delete;
 
+    // The server ends at once, as when it crashes or its session goes; the
+    // test's own connection is closed first. Nothing else can be done here after.
+    void KillServer();
+    // Starts the window manager and does not wait for it: it comes up while
+    // whatever is started next comes up too.
+    void LaunchWindowManager();
+    // Whether a window manager has announced itself on the display.
+    bool WindowManagerRuns();
+
     // False where Xvfb is not installed: a test that needs the display skips.
     bool Started() const { return m_display != nullptr; }
     const std::string& Name() const { return m_name; }

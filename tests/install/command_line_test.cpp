@@ -43,14 +43,28 @@ struct Answer {
     int status;
     std::string standardOutput;  // what it starts with
     std::string standardError;   // what it contains; empty for nothing at all
+    bool nothingElse = false;    // and nothing but that
 };
 
 const Answer kAnswers[] = {
     {"Version", {"--version"}, 0, "labyrinth " LABYRINTH_VERSION "\n", ""},
     {"Help", {"--help"}, 0, "Usage: labyrinth [FOLDER]\n", ""},
     {"HelpAfterAFolder", {"mazes", "--help"}, 0, "Usage: labyrinth [FOLDER]\n", ""},
+    {"ShortHelp", {"-h"}, 0, "Usage: labyrinth [FOLDER]\n", ""},
     {"UnknownOption", {"--frobnicate"}, 2, "", "labyrinth: unknown option --frobnicate\n"},
-    {"QtsOwnOption", {"-platform", "offscreen"}, 2, "", "labyrinth: unknown option -platform\n"},
+    {"UnknownOptionAfterVersion", {"--version", "--bogus"}, 2, "", "labyrinth: unknown option --bogus\n"},
+    {"UnknownOptionBeforeHelp", {"--bogus", "--help"}, 2, "", "labyrinth: unknown option --bogus\n"},
+    // Qt's own options are the toolkit's, with one dash or two.
+    {"QtsOwnOptionBeforeVersion", {"-platform", "offscreen", "--version"}, 0, "labyrinth " LABYRINTH_VERSION "\n", ""},
+    {"QtsOwnOptionWithTwoDashesBeforeHelp", {"--style", "fusion", "-reverse", "--help"}, 0,
+     "Usage: labyrinth [FOLDER]\n", ""},
+    {"QtsOwnOptionWithoutItsValue", {"-platform"}, 2, "", "labyrinth: unknown option -platform\n"},
+    {"NoDisplayAtAll", {}, 1, "", "labyrinth: cannot open an X display (DISPLAY is not set)\n", true},
+    {"DisplayThatIsNotThere", {"-display", ":4093"}, 1, "", "labyrinth: cannot open the X display :4093\n", true},
+    {"NewlineInAFolderName", {"/nonexistent/a\nb"}, 2, "",
+     "labyrinth: cannot run in /nonexistent/a\\nb: No such file or directory\n"},
+    {"EscapeSequenceInASecondFolder", {"/tmp", "x\x1b[2J\xc2\x9b"}, 2, "",
+     "labyrinth: more than one folder given: x\\x1b[2J\\xc2\\x9b\n"},
     {"MissingFolder", {"/nonexistent/mazes"}, 2, "",
      "labyrinth: cannot run in /nonexistent/mazes: No such file or directory\n"},
     {"AFileForAFolder", {"/etc/hostname"}, 2, "", "labyrinth: cannot run in /etc/hostname: Not a directory\n"},
@@ -80,6 +94,8 @@ TEST_P(AnsweringWithoutAWindow, PrintsAndExits) {
     const std::string errors = program.FileOutput();
     if (answer.standardError.empty())
         EXPECT_EQ(errors, "");
+    else if (answer.nothingElse)
+        EXPECT_EQ(errors, answer.standardError);
     else
         EXPECT_NE(errors.find(answer.standardError), std::string::npos) << errors;
 }
@@ -93,7 +109,7 @@ TEST(Help, NamesEveryOptionAndTheWindowsKeys) {
     ProgramUnderTest program(ProgramUnderTest::Start::FromTerminal, folder.Path(), {"--help"});
     ASSERT_EQ(program.WaitForExit(), 0);
     const std::string help = program.Output();
-    for (const char* option : {"FOLDER", "--from-menu", "--help", "--version", "F5", "F10, Page Down, Right",
+    for (const char* option : {"FOLDER", "--from-menu", "-h, --help", "--version", "F5", "F10, Page Down, Right",
                                "Shift+F10, Page Up, Left"})
         EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option << " in\n" << help;
 }
@@ -136,6 +152,18 @@ TEST_F(RunningTest, InTheFolderGivenItReadsTheMazeFromThere) {
     m_display.PressKeys(m_window, StartAtSpeed("End"));
     EXPECT_TRUE(Eventually([&] { return m_program->Output() == std::string(kSmallMaze) + "\nStart (Zeile Spalte): "; }))
         << m_program->Output();
+    CloseAndExpectCleanEnd();
+}
+
+// Qt takes its own options before the program reads the rest: the display
+// named, and the folder after it.
+TEST_F(RunningTest, OnTheDisplayQtsOptionNamesItRunsInTheFolderGiven) {
+    ScratchFolder elsewhere;
+    ScratchFolder mazes;
+    const ScopedVariable noX("DISPLAY", std::nullopt);
+    ASSERT_NO_FATAL_FAILURE(Launch(ProgramUnderTest::Start::FromTerminal, elsewhere.Path(),
+                                   {"-display", m_display.Name(), mazes.Path().string()}));
+    EXPECT_EQ(WorkingFolder(), mazes.Path());
     CloseAndExpectCleanEnd();
 }
 
