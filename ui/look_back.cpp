@@ -32,24 +32,20 @@ int LookBack::LiveIndex() const { return RunInProgress() ? Count() - 1 : Count()
 
 // While a run goes on only its pause holds the window still; after the run
 // nothing moves.
-bool LookBack::CanGoBack() const { return !RunInProgress() || RunIsHeld(); }
+bool LookBack::CanMove() const { return !RunInProgress() || RunIsHeld(); }
 
-bool LookBack::Back() {
-    const int index = ShownIndex() - 1;
-    if (!CanGoBack() || index < 0) return false;
-    ShowPast(index);
-    return true;
-}
-
-bool LookBack::Forward() {
-    if (!IsLookingBack()) return false;
-    const int index = m_shown + 1;
-    if (index >= LiveIndex())
-        ShowLive();
-    else
+bool LookBack::GoTo(int index) {
+    if (!CanMove() || index < 0 || index > LiveIndex()) return false;
+    if (index < LiveIndex())
         ShowPast(index);
+    else if (IsLookingBack())
+        ShowLive();
     return true;
 }
+
+bool LookBack::Back() { return GoTo(ShownIndex() - 1); }
+
+bool LookBack::Forward() { return IsLookingBack() && GoTo(m_shown + 1); }
 
 void LookBack::Drop() {
     if (IsLookingBack()) ShowLive();

@@ -30,6 +30,10 @@ public:
     // The note to the left of the watch frame, after every layout.
     void Place();
 
+    // Shows trace point index of the run's log, or the live window for
+    // LiveIndex(); false, and nothing changed, where the run does not hold
+    // still or there is no such trace point.
+    bool GoTo(int index);
     // One trace point back; false if there is none to go back to now.
     bool Back();
     // One forward; false if the live window shows, so the press is Step's.
@@ -43,13 +47,15 @@ public:
     // The row the listing keeps highlighted against clicks, -1 for none.
     int PinnedRow() const;
 
-private:
-    int Count() const { return int(m_log.Count()); }
     // The index the live window stands for: while the run waits it shows its
     // newest trace point; after the run, the idle window comes after them.
     int LiveIndex() const;
     int ShownIndex() const { return IsLookingBack() ? m_shown : LiveIndex(); }
-    bool CanGoBack() const;
+    // The window may show another trace point now.
+    bool CanMove() const;
+
+private:
+    int Count() const { return int(m_log.Count()); }
     void ShowPast(int index);
     void ShowLive();
     void RepaintMaze();
