@@ -26,13 +26,22 @@ inline std::vector<double> Ratios(const std::vector<double>& measured, const std
     return ratios;
 }
 
+// Two decimals, or two significant digits below 1, where decimals would
+// round a small ratio to nothing.
+inline std::string RatioText(double ratio) {
+    char text[32];
+    std::snprintf(text, sizeof text, ratio < 1 ? "%.2g" : "%.2f", ratio);
+    return text;
+}
+
 // One line: the figure's name, its ratio's spread, and the medians behind it
 // for a reader who wants to see the scale (absolute times are noisy here).
 inline void PrintRatio(const std::string& name, const std::vector<double>& measured,
                        const std::vector<double>& baseline, const char* unit, std::FILE* out = stdout) {
     const Spread ratio = SpreadOf(Ratios(measured, baseline));
-    std::fprintf(out, "%-58s %7.2f x  (min %.2f, max %.2f; medians %.4g vs %.4g %s)\n", name.c_str(), ratio.median,
-                ratio.min, ratio.max, SpreadOf(measured).median, SpreadOf(baseline).median, unit);
+    std::fprintf(out, "%-58s %7s x  (min %s, max %s; medians %.4g vs %.4g %s)\n", name.c_str(),
+                 RatioText(ratio.median).c_str(), RatioText(ratio.min).c_str(), RatioText(ratio.max).c_str(),
+                 SpreadOf(measured).median, SpreadOf(baseline).median, unit);
     std::fflush(out);
 }
 

@@ -3,23 +3,19 @@
 // point's five cells, and a region beside the maze.
 
 #include <QApplication>
-#include <QImage>
-#include <QPainter>
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 
-#include "bench_figures.h"
 #include "demo/maze.h"
 #include "demo/run.h"
 #include "demo/search.h"
 #include "demo/trace_points.h"
 #include "maze_texts.h"
-#include "platform/device_context.h"
+#include "paint_timing.h"
 #include "recording_window.h"
 #include "trace/trace.h"
 #include "ui/maze_geometry.h"
@@ -27,20 +23,7 @@
 
 namespace {
 
-constexpr Rect kArea{7, 7, 346, 358};  // the maze area of a 700 x 500 window
 constexpr int kRepeats = 15;
-
-// The average microseconds of one paint into image, clipped to region.
-double TimeOf(QImage& image, const QRegion& region, int count, const std::function<void(CDC&)>& paint) {
-    const auto start = BenchClock::now();
-    for (int i = 0; i < count; ++i) {
-        QPainter painter(&image);
-        painter.setClipRegion(region);
-        CDC dc(painter, region);
-        paint(dc);
-    }
-    return MicrosecondsSince(start) / count;
-}
 
 void Compare(const std::string& name, QImage& image, const QRegion& region, int count, const ShownTracePoint& state) {
     static constexpr CBrush kFill{{200, 100, 50}};
@@ -49,7 +32,7 @@ void Compare(const std::string& name, QImage& image, const QRegion& region, int 
     std::vector<double> paints;
     std::vector<double> fills;
     for (int i = 0; i < kRepeats; ++i) {
-        paints.push_back(TimeOf(image, region, count, [&](CDC& dc) { PaintMaze(dc, state, kArea); }));
+        paints.push_back(TimeOf(image, region, count, [&](CDC& dc) { PaintMaze(dc, state, kBenchMazeArea); }));
         fills.push_back(TimeOf(image, region, count, [&](CDC& dc) { dc.FillRect(box, &kFill); }));
     }
     PrintRatio(name, paints, fills, "us");
@@ -78,13 +61,11 @@ int main(int argc, char* argv[]) {
 
     QImage image(700, 500, QImage::Format_RGB32);
     std::printf("Maze view, 99 x 97 after its search, against one fill of the same area:\n");
-    Compare("  full paint", image, QRegion(kArea.left, kArea.top, kArea.right - kArea.left, kArea.bottom - kArea.top),
-            40, state);
+    Compare("  full paint", image, RegionOf(kBenchMazeArea), 40, state);
     const auto cell = [](int z, int s) {
-        const Rect r = CellRect(kArea, 99, 97, z, s);
-        return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        return RegionOf(CellRect(kBenchMazeArea, 99, 97, z, s));
     };
-    const QRegion fiveCells = QRegion(cell(49, 48)) + cell(48, 48) + cell(50, 48) + cell(49, 47) + cell(49, 49);
+    const QRegion fiveCells = cell(49, 48) + cell(48, 48) + cell(50, 48) + cell(49, 47) + cell(49, 49);
     Compare("  five cells of a trace point", image, fiveCells, 2000, state);
     Compare("  a watch field beside the maze", image, QRegion(250, 400, 40, 20), 2000, state);
     return 0;

@@ -2,8 +2,11 @@
 // the demonstrated program's console on a pseudo-terminal:
 // - the cost of a trace point at speed 10, for mazes from 7 x 7 to 99 x 98,
 //   against a bare window that replays the same trace with one blocking call
-//   a trace point (a row selected, four fields set, five cells repainted);
-// - a whole run at speed 10 against the same run without a window;
+//   a trace point (a row selected, four fields set, five cells repainted),
+//   and against the fair floor: one empty blocking call to the interface
+//   thread through the bridge the window's trace points take;
+// - a whole run at speed 10 against the same run without a window, and
+//   against that plus one display frame (the last paint the window owes);
 // - Step to highlight: from a click on Step to the listing's paint with the
 //   new highlight, against the bare window doing the same.
 
@@ -11,12 +14,14 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTreeWidget>
 
 #include <pty.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
@@ -32,6 +37,7 @@
 #include "control/run_control.h"
 #include "control/worker_thread.h"
 #include "maze_texts.h"
+#include "platform/interface_call.h"
 #include "recording_window.h"
 #include "res/resource.h"
 #include "trace/source_listing.h"
@@ -196,34 +202,78 @@ double BareRun(BareWindow& bare, const std::vector<TracePoint>& trace) {
     return MicrosecondsSince(start);
 }
 
+// The fair floor: count empty calls, one after another from a worker,
+// through the bridge the window's trace points take.
+double EmptyCalls(std::size_t count) {
+    InterfaceCall call;
+    call.Open();
+    std::atomic<bool> done = false;
+    const auto start = BenchClock::now();
+    std::thread worker([&] {
+        for (std::size_t i = 0; i < count; ++i) call.Run([] {});
+        done = true;
+        QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::User));  // wakes the loop
+    });
+    RunEventsUntil([&] { return done.load(); });
+    worker.join();
+    return MicrosecondsSince(start);
+}
+
+// Microseconds of one display frame as the window's pacing counts it: its
+// frame timer's interval at the screen's refresh rate.
+double DisplayFrame(const QWidget& window) {
+    const qreal rate = window.screen() ? window.screen()->refreshRate() : 60;
+    return 1000.0 * std::max(1, qRound(1000 / std::max(rate, qreal(1))));
+}
+
+// One maze's measurements, each repeat's side by side.
+struct MazeTimes {
+    std::string name;
+    std::vector<double> perPoint;  // the window's, at speed 10
+    std::vector<double> barePerPoint;
+    std::vector<double> emptyCall;
+    std::vector<double> run;
+    std::vector<double> headlessRun;
+};
+
+MazeTimes MeasureMaze(CLabyrinthDlg& dialog, BareWindow& bare, const PseudoConsole& console, const MazeCase& maze) {
+    std::ofstream("laby.txt") << maze.text;
+    MazeTimes times{maze.name, {}, {}, {}, {}, {}};
+    for (int i = 0; i < maze.repeats; ++i) {
+        std::vector<TracePoint> trace;
+        times.headlessRun.push_back(HeadlessRun(console, maze.input, trace));
+        times.run.push_back(WindowRun(dialog, console, maze.input));
+        const auto count = double(trace.size());
+        times.perPoint.push_back(times.run.back() / count);
+        times.barePerPoint.push_back(BareRun(bare, trace) / count);
+        times.emptyCall.push_back(EmptyCalls(trace.size()) / count);
+    }
+    return times;
+}
+
 void TracePointCosts(CLabyrinthDlg& dialog, BareWindow& bare, const PseudoConsole& console,
                      const std::vector<MazeCase>& cases) {
+    std::vector<MazeTimes> mazes;
+    for (const MazeCase& maze : cases) mazes.push_back(MeasureMaze(dialog, bare, console, maze));
+    const auto named = [&](const std::string& prefix) -> const MazeTimes& {
+        return *std::find_if(mazes.begin(), mazes.end(), [&](const MazeTimes& m) { return m.name.starts_with(prefix); });
+    };
     std::fprintf(g_report, "A trace point at speed 10, against the bare window replaying the same trace:\n");
-    std::vector<double> perPoint31;
-    std::vector<double> perPoint99;
-    for (const MazeCase& maze : cases) {
-        std::ofstream("laby.txt") << maze.text;
-        std::vector<double> window;
-        std::vector<double> baseline;
-        std::vector<double> headless;
-        std::vector<double> runs;
-        for (int i = 0; i < maze.repeats; ++i) {
-            std::vector<TracePoint> trace;
-            headless.push_back(HeadlessRun(console, maze.input, trace));
-            const double run = WindowRun(dialog, console, maze.input);
-            runs.push_back(run);
-            window.push_back(run / double(trace.size()));
-            baseline.push_back(BareRun(bare, trace) / double(trace.size()));
-        }
-        PrintRatio("  " + maze.name, window, baseline, "us", g_report);
-        if (maze.name.starts_with("31")) perPoint31 = window;
-        if (maze.name.starts_with("99 x 97")) {
-            perPoint99 = window;
-            PrintRatio("  whole 99 x 97 run, against the run without a window", runs, headless, "us", g_report);
-        }
-    }
-    if (!perPoint31.empty() && !perPoint99.empty())
-        PrintRatio("  a trace point on 99 x 97, against one on 31 x 31", perPoint99, perPoint31, "us", g_report);
+    for (const MazeTimes& maze : mazes) PrintRatio("  " + maze.name, maze.perPoint, maze.barePerPoint, "us", g_report);
+    const MazeTimes& maze31 = named("31 x 31");
+    const MazeTimes& maze99 = named("99 x 97");
+    PrintRatio("  a trace point on 99 x 97, against one on 31 x 31", maze99.perPoint, maze31.perPoint, "us", g_report);
+
+    std::fprintf(g_report, "A trace point at speed 10, against an empty blocking call to the interface thread:\n");
+    for (const MazeTimes& maze : mazes) PrintRatio("  " + maze.name, maze.perPoint, maze.emptyCall, "us", g_report);
+
+    const double frame = DisplayFrame(*dialog.GetSafeHwnd());
+    std::vector<double> headlessAndFrame;
+    for (const double headless : maze99.headlessRun) headlessAndFrame.push_back(headless + frame);
+    std::fprintf(g_report, "The whole 99 x 97 run at speed 10 in the window:\n");
+    PrintRatio("  against the run without a window", maze99.run, maze99.headlessRun, "us", g_report);
+    PrintRatio("  against that plus one display frame (" + std::to_string(qRound(frame / 1000)) + " ms)", maze99.run,
+               headlessAndFrame, "us", g_report);
 }
 
 // Microseconds from the click to the first paint of the listing after it,

@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 repeats=${1:-3}
 bash scripts/install-deps.sh test
-bash scripts/build.sh build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
+# Shared machines: at most eight compile jobs unless told otherwise.
+CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-8} bash scripts/build.sh build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
 exec 3< <(Xvfb -displayfd 1 -nolisten tcp -screen 0 1280x1024x24 2>/dev/null)
 xvfb=$!
 # Settings of its own: the listing at the size it has without zoom.
@@ -16,5 +17,6 @@ trap 'kill $xvfb 2>/dev/null; rm -rf "$settings"' EXIT
 read -r -u 3 display
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$settings
 QT_QPA_PLATFORM=offscreen build-bench/bench/labyrinth-bench-paint
+QT_QPA_PLATFORM=offscreen build-bench/bench/labyrinth-bench-log
 build-bench/bench/labyrinth-bench-window "$repeats"
 build-bench/bench/labyrinth-bench-startup

@@ -49,3 +49,17 @@ std::string PerfectMaze(int rows, int columns, std::uint32_t seed) {
     for (const std::string& row : grid) maze += row + '\n';
     return maze;
 }
+
+std::string WalledOffField() {
+    constexpr int kSize = 99;
+    std::string maze;
+    for (int z = 0; z < kSize; ++z) {
+        std::string row(kSize, ' ');
+        row.front() = row.back() = '#';
+        if (z == 0 || z == kSize - 1) row.assign(kSize, '#');
+        if (z == kSize - 3) row[kSize - 2] = '#';  // above the goal
+        if (z == kSize - 2) row[kSize - 3] = '#';  // left of it
+        maze += row + '\n';
+    }
+    return maze;
+}

@@ -13,3 +13,8 @@ std::string WindingCorridor();
 // at odd rows and columns, joined by a seeded random depth-first walk, so
 // that exactly one path leads from any open cell to any other.
 std::string PerfectMaze(int rows, int columns, std::uint32_t seed);
+
+// The largest open field the reader takes, 99 x 99 bytes with walls round it,
+// whose corner cell (97, 97) is walled off: a search from (1, 1) to there
+// visits every other open cell and fails, the longest run a maze file makes.
+std::string WalledOffField();

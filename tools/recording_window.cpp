@@ -134,6 +134,10 @@ void RecordingWindow::NoteTracePoint(const TracePoint& point) {
     }
     std::string line = "T " + std::to_string(point.row) + " " + std::to_string(point.mazeRow) + " " +
                        std::to_string(point.mazeColumn);
-    for (const int value : point.watch) line += " " + std::to_string(value);
+    // Appended in two steps: " " + std::to_string(...) trips GCC 12's -Wrestrict at -O3.
+    for (const int value : point.watch) {
+        line += ' ';
+        line += std::to_string(value);
+    }
     AddTraceLine(line);
 }
