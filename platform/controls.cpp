@@ -4,6 +4,8 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPalette>
+#include <QProxyStyle>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTreeWidget>
 
@@ -17,6 +19,16 @@ QSlider* Slider(const CWnd& control) { return static_cast<QSlider*>(control.GetS
 
 // Where a list keeps its own colours while another highlight is set.
 constexpr char kOwnPalette[] = "labyrinthOwnPalette";
+
+// A click on the groove goes where it lands, not a page towards it.
+class JumpingSliderStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_Slider_AbsoluteSetButtons) return Qt::LeftButton;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
 
 }  // namespace
 
@@ -135,6 +147,8 @@ void CStatic::SetTextColor(Color color) {
 void CSliderCtrl::SetRange(int minimum, int maximum) {
     QSlider* slider = Slider(*this);
     if (!slider) return;
+    // A position the new range moves is no move of the user's.
+    const QSignalBlocker blocker(slider);
     slider->setRange(minimum, maximum);
     slider->setPageStep(std::max((maximum - minimum) / 5, 1));
 }
@@ -142,4 +156,33 @@ void CSliderCtrl::SetRange(int minimum, int maximum) {
 int CSliderCtrl::GetPos() const {
     const QSlider* slider = Slider(*this);
     return slider ? slider->value() : 0;
+}
+
+int CListCtrl::GetFocusedItem() const {
+    const QTreeWidget* view = ListView(*this);
+    return view ? view->currentIndex().row() : -1;
+}
+
+void CListCtrl::SetItemBackground(int item, const std::optional<Color>& color) {
+    QTreeWidget* view = ListView(*this);
+    if (QTreeWidgetItem* row = view ? view->topLevelItem(item) : nullptr)
+        row->setBackground(0, color ? QBrush(ToQColor(*color)) : QBrush());
+}
+
+void CSliderCtrl::Create(CWnd& parent, std::function<void(int)> moved) {
+    auto* slider = new QSlider(Qt::Horizontal, parent.GetSafeHwnd());
+    auto* style = new JumpingSliderStyle;
+    style->setParent(slider);
+    slider->setStyle(style);
+    slider->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(slider, &QSlider::valueChanged, slider, std::move(moved));
+    slider->hide();
+    Attach(slider);
+}
+
+void CSliderCtrl::SetPos(int position) {
+    QSlider* slider = Slider(*this);
+    if (!slider || slider->value() == position) return;
+    const QSignalBlocker blocker(slider);
+    slider->setValue(position);
 }

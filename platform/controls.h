@@ -1,6 +1,7 @@
 #pragma once
 // The control objects a dialog binds to its controls.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -42,10 +43,20 @@ public:
     // The selected item's background, with white text; none gives the list
     // back the colours it had before the first call.
     void SetHighlightColor(const std::optional<Color>& color);
+    // The item with the keyboard focus, -1 if none has it.
+    int GetFocusedItem() const;
+    // An item's own background, under the selection's; none for the list's.
+    void SetItemBackground(int item, const std::optional<Color>& color);
 };
 
 class CSliderCtrl : public CWnd {
 public:
+    // A horizontal slider of the window's own, not of its template: a click
+    // sets it where it lands, it never takes the focus, and moved by the
+    // user it calls moved with its new position.
+    void Create(CWnd& parent, std::function<void(int)> moved);
+    // Neither calls moved.
     void SetRange(int minimum, int maximum);
     int GetPos() const;
+    void SetPos(int position);
 };

@@ -185,6 +185,8 @@ void CDialog::OnCommand(int id) {
 
 void CDialog::OnListItemChanged(int, int) {}
 
+void CDialog::OnListItemDoubleClicked(int, int) {}
+
 void CDialog::OnLButtonDown(unsigned, Point) {}
 
 bool CDialog::OnMouseWheel(unsigned, int) { return false; }

@@ -30,11 +30,17 @@ struct MinMaxInfo {
 };
 
 // Virtual-key codes of the keys a dialog may take for itself.
+inline constexpr int VK_PAUSE = 0x13;
 inline constexpr int VK_PRIOR = 0x21;  // Page Up
 inline constexpr int VK_NEXT = 0x22;  // Page Down
+inline constexpr int VK_END = 0x23;
+inline constexpr int VK_HOME = 0x24;
 inline constexpr int VK_LEFT = 0x25;
 inline constexpr int VK_RIGHT = 0x27;
+inline constexpr int VK_G = 0x47;
 inline constexpr int VK_F5 = 0x74;
+inline constexpr int VK_F8 = 0x77;
+inline constexpr int VK_F9 = 0x78;
 inline constexpr int VK_F10 = 0x79;
 
 // A key pressed in the dialog, before the control with the focus sees it.
@@ -121,6 +127,8 @@ protected:
     virtual void OnCommand(int id);
     // The selected state of item changed in list view id.
     virtual void OnListItemChanged(int id, int item);
+    // A double click on item of list view id.
+    virtual void OnListItemDoubleClicked(int id, int item);
     // A press of the left button on the window's own area, not on a control.
     virtual void OnLButtonDown(unsigned flags, Point point);
     // The wheel turned over the window or any of its controls; delta > 0

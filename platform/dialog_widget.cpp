@@ -66,8 +66,20 @@ int VirtualKey(int key) {
         return VK_LEFT;
     case Qt::Key_Right:
         return VK_RIGHT;
+    case Qt::Key_Home:
+        return VK_HOME;
+    case Qt::Key_End:
+        return VK_END;
+    case Qt::Key_Pause:
+        return VK_PAUSE;
+    case Qt::Key_G:
+        return VK_G;
     case Qt::Key_F5:
         return VK_F5;
+    case Qt::Key_F8:
+        return VK_F8;
+    case Qt::Key_F9:
+        return VK_F9;
     case Qt::Key_F10:
         return VK_F10;
     default:
@@ -282,6 +294,9 @@ void DialogWidget::ConnectNotifications(int id, QWidget* control) {
                     NotifyItemsChanged(id, deselected);
                     NotifyItemsChanged(id, selected);
                 });
+        connect(view, &QTreeWidget::itemDoubleClicked, this, [this, id, view](QTreeWidgetItem* item) {
+            if (m_owner) m_owner->OnListItemDoubleClicked(id, view->indexOfTopLevelItem(item));
+        });
     }
 }
 

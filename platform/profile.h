@@ -3,6 +3,12 @@
 // section and entry, in the desktop's place for settings
 // ($XDG_CONFIG_HOME/labyrinth/labyrinth.conf, ~/.config where it is not set).
 
+#include <string>
+
 int GetProfileInt(const char* section, const char* entry, int defaultValue);
 // Written at once, so that a process that ends abruptly keeps it too.
 void WriteProfileInt(const char* section, const char* entry, int value);
+
+// A text entry; defaultValue where there is none.
+std::string GetProfileString(const char* section, const char* entry, const std::string& defaultValue);
+void WriteProfileString(const char* section, const char* entry, const std::string& value);

@@ -5,13 +5,13 @@
 #include "control/run_control.h"
 #include "platform/console_window.h"
 #include "platform/device_context.h"
+#include "platform/number_prompt.h"
 #include "res/resource.h"
 #include "res/string_table.h"
 #include "trace/source_listing.h"
 #include "ui/about_dlg.h"
 #include "ui/cell_pick.h"
 #include "ui/maze_geometry.h"
-#include "ui/window_keys.h"
 #include "ui/window_layout.h"
 
 namespace {
@@ -74,15 +74,20 @@ void CLabyrinthDlg::UpdateWindow() {
     RunOnInterfaceThread([&] {
         // At full speed no trace point pauses, and the screen cannot show
         // more than one a frame: the latest goes on it by the next frame.
-        if (m_speed.GetPos() == kFullSpeed || g_stopRules.AtFullSpeed())
+        if (m_speed.GetPos() == kFullSpeed || g_stopRules.AtFullSpeed()) {
             CDialog::UpdateWindowByNextFrame();
-        else
-            CDialog::UpdateWindow();
+            return;  // the position follows with the paint
+        }
+        CDialog::UpdateWindow();
+        ShowPosition();
     });
 }
 
 void CLabyrinthDlg::EnableStart(bool enable) {
-    RunOnInterfaceThread([&] { m_start.EnableWindow(enable); });
+    RunOnInterfaceThread([&] {
+        m_start.EnableWindow(enable);
+        if (enable) ShowPosition();  // the run has ended
+    });
 }
 
 void CLabyrinthDlg::EnableStep(bool enable) {
@@ -105,16 +110,21 @@ void CLabyrinthDlg::ShowStop(const Stop& stop) {
         m_stopNote.SetWindowText(StopText(stop));
         m_stopNoted = true;
         ShowStopNote();
+        ShowPosition();
     });
 }
 
 void CLabyrinthDlg::ShowStopNote() { m_stopNote.ShowWindow(m_stopNoted && !m_lookBack.IsLookingBack()); }
 
-// Where the look back's note stands: left of the watch area, below the maze.
-void CLabyrinthDlg::PlaceStopNote() {
+// The stop's note where the look back's stands: left of the watch area,
+// below the maze; the position bar below both.
+void CLabyrinthDlg::PlaceNotes() {
     const Rect watch = m_watchFrame.GetRectInParent();
     m_stopNote.MoveWindow(6, watch.top, watch.left - 12, watch.bottom - watch.top);
+    m_position.Place(m_mazeFrame.GetRectInParent(), m_start.GetRectInParent());
 }
+
+void CLabyrinthDlg::ShowPosition() { m_position.Show(m_lookBack.ShownIndex(), int(g_runLog.Count()), g_runLog.Dropped()); }
 
 void CLabyrinthDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
@@ -151,10 +161,14 @@ bool CLabyrinthDlg::OnInitDialog() {
     m_step.SetToolTip(kStepKeysHint);
     m_lookBack.Create();
     m_stopNote.Create("", *this);
+    m_position.Create(*this, [this](int index) {
+        if (!MoveTo(index)) ShowPosition();
+    });
     m_sourceList.SetExtendedStyle(LVS_EX_FULLROWSELECT);
     m_sourceList.InsertColumn(0, "", 800);
     FillListing();
     m_listingZoom.Attach(*this, m_sourceList);
+    m_breakpoints.Attach(m_sourceList);
     m_speed.SetRange(0, kFullSpeed);
     MoveWindow(10, 10, 700, 500);  // its size event lays the window out
     return true;
@@ -176,6 +190,7 @@ void CLabyrinthDlg::OnPaint(CDC& dc) {
     if (!IsIconic()) {
         const ShownTracePoint* past = m_lookBack.Shown();
         PaintMaze(dc, past ? *past : m_shown, MazeArea());
+        if (!past) ShowPosition();  // at full speed, once a frame
         return;
     }
     // The background is erased already.
@@ -191,7 +206,7 @@ void CLabyrinthDlg::OnSize(unsigned, int cx, int cy) {
                                   m_editStartS, m_editStartZ, m_labelStartS, m_labelStartZ};
     LayoutWindow(*this, controls, cx, cy);
     m_lookBack.Place();
-    PlaceStopNote();
+    PlaceNotes();
 }
 
 void CLabyrinthDlg::OnSysCommand(unsigned id) {
@@ -212,12 +227,18 @@ void CLabyrinthDlg::OnCommand(int id) {
     if (id == IDC_START) {
         m_lookBack.Drop();
         ::OnStart();
+        ShowPosition();
     } else if (id == IDC_STEP) {
         if (!m_lookBack.Forward()) ::OnStep();
         ShowStopNote();
+        ShowPosition();
     } else if (!m_listingZoom.OnCommand(id)) {
         CDialog::OnCommand(id);
     }
+}
+
+void CLabyrinthDlg::OnListItemDoubleClicked(int id, int item) {
+    if (id == IDC_SOURCE_LIST) m_breakpoints.Toggle(item);
 }
 
 // Selection pinning: while a row is traced or looked back at, a click
@@ -229,7 +250,8 @@ void CLabyrinthDlg::OnListItemChanged(int id, int item) {
 }
 
 bool CLabyrinthDlg::PreTranslateMessage(const KeyMessage& message) {
-    switch (WindowKeyAction(message)) {
+    const KeyAction action = WindowKeyAction(message);
+    switch (action) {
     case KeyAction::Start:
         if (!m_start.IsWindowEnabled()) return false;
         OnCommand(IDC_START);
@@ -239,13 +261,69 @@ bool CLabyrinthDlg::PreTranslateMessage(const KeyMessage& message) {
         OnCommand(IDC_STEP);
         return true;
     case KeyAction::Back:
-        if (!m_lookBack.Back()) return false;
-        ShowStopNote();
-        return true;
+        return MoveTo(m_lookBack.ShownIndex() - 1);
     case KeyAction::None:
-        break;
+        return false;
+    default:
+        return OnRunKey(action);
     }
-    return false;
+}
+
+bool CLabyrinthDlg::OnRunKey(KeyAction action) {
+    const int count = int(g_runLog.Count());
+    const int row = m_sourceList.GetFocusedItem();
+    const int shown = m_lookBack.ShownIndex();
+    const auto moveTo = [this](std::optional<std::size_t> index) { return index && MoveTo(int(*index)); };
+    switch (action) {
+    case KeyAction::First:
+        return count > 0 && MoveTo(0);
+    case KeyAction::Last:
+        return count > 0 && MoveTo(count - 1);
+    case KeyAction::GoToStep:
+        AskForStep();
+        return true;
+    case KeyAction::ToggleBreakpoint:
+        return m_breakpoints.Toggle(row);
+    case KeyAction::Continue:
+        return GoOn(ContinueRun);
+    case KeyAction::RunToCursor:
+        return row >= 0 && GoOn([row] { return RunToRow(row); });
+    case KeyAction::Pause:
+        return PauseRun();
+    case KeyAction::NextOnRow:
+        return row >= 0 && moveTo(g_runLog.NextOnRow(std::size_t(shown), row));
+    case KeyAction::PreviousOnRow:
+        return row >= 0 && shown > 0 && moveTo(g_runLog.PreviousOnRow(std::size_t(shown), row));
+    default:
+        return false;
+    }
+}
+
+bool CLabyrinthDlg::MoveTo(int index) {
+    if (!m_lookBack.GoTo(index)) return false;
+    ShowStopNote();
+    ShowPosition();
+    return true;
+}
+
+bool CLabyrinthDlg::GoOn(const std::function<bool()>& goOn) {
+    if (!RunIsHeld()) return false;
+    m_lookBack.Drop();
+    ShowStopNote();
+    return goOn();
+}
+
+// Nothing to go to before a run, nor while one goes on by itself.
+void CLabyrinthDlg::AskForStep() {
+    const int count = int(g_runLog.Count());
+    if (count == 0 || !m_lookBack.CanMove()) return;
+    const int first = int(g_runLog.Dropped()) + 1;
+    const int last = first + count - 1;
+    const int now = first + std::min(m_lookBack.ShownIndex(), count - 1);
+    const auto step = AskForNumber(*this, "Gehe zu Schritt",
+                                   "Schritt (" + std::to_string(first) + " bis " + std::to_string(last) + "):", now,
+                                   first, last);
+    if (step) MoveTo(*step - first);
 }
 
 // The maze picture names the cell under the pointer, and a click on one

@@ -8,9 +8,12 @@
 #include "platform/font.h"
 #include "platform/icon.h"
 #include "trace/trace.h"
+#include "ui/breakpoints.h"
 #include "ui/listing_zoom.h"
 #include "ui/look_back.h"
 #include "ui/maze_view.h"
+#include "ui/position_bar.h"
+#include "ui/window_keys.h"
 
 // The listing's font, for the whole run of the program.
 extern const CFont g_listFont;
@@ -45,6 +48,7 @@ protected:
     void OnGetMinMaxInfo(MinMaxInfo* info) override;
     void OnCommand(int id) override;
     void OnListItemChanged(int id, int item) override;
+    void OnListItemDoubleClicked(int id, int item) override;
     bool PreTranslateMessage(const KeyMessage& message) override;
     void OnLButtonDown(unsigned flags, Point point) override;
     bool OnMouseWheel(unsigned flags, int delta) override;
@@ -54,7 +58,17 @@ private:
     void AppendAboutEntry();
     void FillListing();
     Rect MazeArea() const;
-    void PlaceStopNote();
+    void PlaceNotes();
+    // Moves through the run and stops and goes on by key; false for a key
+    // that does nothing now, which the control with the focus then gets.
+    bool OnRunKey(KeyAction action);
+    // The trace point of the log shown, as a look back shows it; then the
+    // notes and the position bar follow.
+    bool MoveTo(int index);
+    // A held run goes on from its live trace point; any look back ends.
+    bool GoOn(const std::function<bool()>& goOn);
+    void AskForStep();
+    void ShowPosition();
     // The stop's note shows while the run waits there and no look back hides it.
     void ShowStopNote();
 
@@ -78,6 +92,8 @@ private:
     ShownTracePoint m_shown;
     CStatic m_stopNote;  // why the run waits, when not for the slider
     bool m_stopNoted = false;
+    PositionBar m_position;
+    BreakpointMarks m_breakpoints;
     LookBack m_lookBack{g_runLog, {*this, m_mazeFrame, m_sourceList, m_editStartZ, m_editStartS, m_editZielZ,
                                    m_editZielS, m_step, m_watchFrame}};
     ListingZoom m_listingZoom;

@@ -1,0 +1,12 @@
+#pragma once
+// A small modal dialog that asks for a whole number in a range.
+
+#include <optional>
+#include <string>
+
+#include "platform/window.h"
+
+// The number typed, within minimum to maximum (the field takes nothing
+// else); none if the user cancels.
+std::optional<int> AskForNumber(CWnd& parent, const std::string& title, const std::string& label, int value,
+                                int minimum, int maximum);

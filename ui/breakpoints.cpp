@@ -1,0 +1,53 @@
+#include "ui/breakpoints.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "platform/profile.h"
+#include "trace/stop_rules.h"
+
+namespace {
+
+constexpr char kSection[] = "Listing";
+constexpr char kEntry[] = "Breakpoints";
+
+constexpr Color kBreakpointColor{255, 190, 190};
+
+}  // namespace
+
+std::set<int> ParseBreakpointRows(const std::string& text) {
+    std::set<int> rows;
+    std::istringstream words(text);
+    for (std::string word; words >> word;) {
+        int line = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), line);
+        if (error == std::errc() && end == word.data() + word.size() && line >= 1 && line <= kSourceLineCount)
+            rows.insert(line - 1);
+    }
+    return rows;
+}
+
+std::string BreakpointRowsText(const std::set<int>& rows) {
+    std::string text;
+    for (const int row : rows) text += (text.empty() ? "" : " ") + std::to_string(row + 1);
+    return text;
+}
+
+// The file is left as it is until the user changes a breakpoint.
+void BreakpointMarks::Attach(CListCtrl& listing) {
+    m_listing = &listing;
+    g_stopRules.SetBreakpoints(ParseBreakpointRows(GetProfileString(kSection, kEntry, "")));
+    for (const int row : g_stopRules.Breakpoints()) Mark(row);
+}
+
+bool BreakpointMarks::Toggle(int row) {
+    if (!g_stopRules.ToggleBreakpoint(row)) return false;
+    Mark(row);
+    WriteProfileString(kSection, kEntry, BreakpointRowsText(g_stopRules.Breakpoints()));
+    return true;
+}
+
+void BreakpointMarks::Mark(int row) {
+    const bool set = g_stopRules.HasBreakpoint(row);
+    m_listing->SetItemBackground(row, set ? std::optional(kBreakpointColor) : std::nullopt);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Breakpoints on listing rows as the user sets them: kept in the stop rules
+// every run follows, marked in the listing by a background of their own (the
+// text and the traced row's highlight stay), and remembered between starts.
+
+#include <set>
+#include <string>
+
+#include "platform/controls.h"
+
+// The remembered rows, as written: listing rows counted from 1, separated
+// by blanks. What does not name a row is dropped.
+std::set<int> ParseBreakpointRows(const std::string& text);
+std::string BreakpointRowsText(const std::set<int>& rows);
+
+class BreakpointMarks {
+public:
+    // Gives the stop rules the rows of the last start and marks them.
+    void Attach(CListCtrl& listing);
+    // Sets or clears the breakpoint of a listing row and remembers all;
+    // false for no row of the listing.
+    bool Toggle(int row);
+
+private:
+    void Mark(int row);
+
+    CListCtrl* m_listing = nullptr;
+};

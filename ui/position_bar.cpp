@@ -1,0 +1,40 @@
+#include "ui/position_bar.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr int kGap = 6;
+
+std::string PositionText(int shown, int kept, std::size_t dropped) {
+    const std::string steps = std::to_string(dropped + std::size_t(kept));
+    if (shown >= kept) return "Lauf zu Ende, " + steps + " Schritte";
+    return "Schritt " + std::to_string(dropped + std::size_t(shown) + 1) + " von " + steps;
+}
+
+}  // namespace
+
+void PositionBar::Create(CWnd& parent, std::function<void(int)> moved) {
+    m_bar.Create(parent, std::move(moved));
+    m_text.Create("", parent);
+}
+
+void PositionBar::Place(const Rect& mazeFrame, const Rect& buttonRow) {
+    const int left = mazeFrame.left;
+    const int width = mazeFrame.right - left;
+    const int textWidth = std::min(width / 2, 190);
+    const int height = buttonRow.bottom - buttonRow.top;
+    m_bar.MoveWindow(left, buttonRow.top, width - textWidth - kGap, height);
+    m_text.MoveWindow(mazeFrame.right - textWidth, buttonRow.top, textWidth, height);
+}
+
+void PositionBar::Show(int shown, int kept, std::size_t dropped) {
+    m_bar.ShowWindow(kept > 0);
+    m_text.ShowWindow(kept > 0);
+    if (kept == 0) return;
+    m_bar.SetRange(0, kept - 1);
+    m_bar.SetPos(std::min(shown, kept - 1));
+    m_text.SetWindowText(PositionText(shown, kept, dropped));
+}

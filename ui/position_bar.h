@@ -1,0 +1,25 @@
+#pragma once
+// Where the window stands in the run: a bar over the run's log that a click
+// or a drag moves to any trace point, and "Schritt N von M" beside it. It
+// stands below the watch area, in the strip the layout leaves free left of
+// the buttons.
+
+#include <cstddef>
+#include <functional>
+
+#include "platform/controls.h"
+
+class PositionBar {
+public:
+    // moved gets the kept trace point the user moved the bar to.
+    void Create(CWnd& parent, std::function<void(int)> moved);
+    // Left of the maze frame's right edge, level with the button row.
+    void Place(const Rect& mazeFrame, const Rect& buttonRow);
+    // Trace point shown of those kept, dropped before them; shown equal to
+    // kept stands for the idle window after the run. Hidden without any.
+    void Show(int shown, int kept, std::size_t dropped);
+
+private:
+    CSliderCtrl m_bar;
+    CStatic m_text;
+};
