@@ -31,6 +31,11 @@ public:
 protected:
     void verticalScrollbarValueChanged(int) override {}
     void horizontalScrollbarValueChanged(int) override {}
+    // Wrapped rows change their height with the width.
+    void resizeEvent(QResizeEvent* event) override {
+        QTreeWidget::resizeEvent(event);
+        if (wordWrap()) scheduleDelayedItemsLayout();
+    }
 };
 
 // A report view: one row per item, no tree decoration.

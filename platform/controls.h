@@ -42,10 +42,14 @@ public:
     // The selected item's background, with white text; none gives the list
     // back the colours it had before the first call.
     void SetHighlightColor(const std::optional<Color>& color);
+    // Rows wrapped at the list's width, each as high as its lines, and no
+    // sideways scrolling; off: one line a row, as wide as the column.
+    void SetWrapRows(bool wrap);
 };
 
 class CSliderCtrl : public CWnd {
 public:
     void SetRange(int minimum, int maximum);
     int GetPos() const;
+    void SetPos(int position);
 };

@@ -119,6 +119,14 @@ bool CDialog::IsIconic() const {
     return widget && widget->isMinimized();
 }
 
+void CDialog::ShowFullScreen(bool fullScreen) {
+    if (DialogWidget* widget = Widget()) fullScreen ? widget->showFullScreen() : widget->showNormal();
+}
+
+void CDialog::SetFontScale(int percent) {
+    if (DialogWidget* widget = Widget()) widget->SetFontScale(percent);
+}
+
 void CDialog::SetIcon(HICON icon) {
     DialogWidget* widget = Widget();
     if (widget && icon) widget->setWindowIcon(IconToQIcon(icon));
@@ -177,6 +185,8 @@ void CDialog::OnSysCommand(unsigned id) {
 }
 
 void CDialog::OnGetMinMaxInfo(MinMaxInfo*) {}
+
+void CDialog::OnActivate(bool) {}
 
 void CDialog::OnCommand(int id) {
     if (id == IDOK) OnOK();

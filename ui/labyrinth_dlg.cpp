@@ -11,6 +11,7 @@
 #include "trace/trace.h"
 #include "ui/about_dlg.h"
 #include "ui/cell_pick.h"
+#include "ui/help_dlg.h"
 #include "ui/window_keys.h"
 #include "ui/window_layout.h"
 
@@ -79,8 +80,13 @@ void CLabyrinthDlg::UpdateWindow() {
     });
 }
 
+// In presenter mode the picture of a run's end stays: the look back opens at
+// its last trace point as the run finishes.
 void CLabyrinthDlg::EnableStart(bool enable) {
-    RunOnInterfaceThread([&] { m_start.EnableWindow(enable); });
+    RunOnInterfaceThread([&] {
+        m_start.EnableWindow(enable);
+        if (enable && m_operationDepth > 0 && m_presenterMode.IsOn()) m_lookBack.Back();
+    });
 }
 
 // A trace point enables Step once all it shows is shown: the moment to keep it.
@@ -124,6 +130,7 @@ void CLabyrinthDlg::DoDataExchange(CDataExchange* pDX) {
 
 bool CLabyrinthDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    m_presenterMode.AppendMenuEntry();
     AppendAboutEntry();
     SetIcon(m_hIcon);
     SetWindowText("Labyrinth (Kap. 7.6.2)");
@@ -134,12 +141,16 @@ bool CLabyrinthDlg::OnInitDialog() {
     m_start.SetToolTip(kStartKeysHint);
     m_step.SetToolTip(kStepKeysHint);
     m_lookBack.Create();
+    m_promptTyping.Create();
     m_sourceList.SetExtendedStyle(LVS_EX_FULLROWSELECT);
     m_sourceList.InsertColumn(0, "", 800);
     FillListing();
-    m_listingZoom.Attach(*this, m_sourceList);
+    m_windowScale.TakeSizes();
+    m_listingZoom.Attach(*this, m_sourceList, m_windowScale);
     m_speed.SetRange(0, kFullSpeed);
     MoveWindow(10, 10, 700, 500);  // its size event lays the window out
+    m_presenterMode.Attach();
+    AddAccelerator("F1", ID_HELP);
     return true;
 }
 
@@ -158,7 +169,7 @@ void CLabyrinthDlg::FillListing() {
 void CLabyrinthDlg::OnPaint(CDC& dc) {
     if (!IsIconic()) {
         const MazeState* past = m_lookBack.ShownMaze();
-        PaintMaze(dc, past ? *past : m_shownMaze, MazeArea(*this));
+        PaintMaze(dc, past ? *past : m_shownMaze, MazeArea(*this), MazeContrastOn(GetBackgroundColor()));
         return;
     }
     // The background is erased already.
@@ -174,9 +185,16 @@ void CLabyrinthDlg::OnSize(unsigned, int cx, int cy) {
                                   m_editStartS, m_editStartZ, m_labelStartS, m_labelStartZ};
     LayoutWindow(*this, controls, cx, cy);
     m_lookBack.Place();
+    m_promptTyping.Place();
+}
+
+void CLabyrinthDlg::Relayout() {
+    const Rect client = GetClientRect();
+    OnSize(SIZE_RESTORED, client.right - client.left, client.bottom - client.top);
 }
 
 void CLabyrinthDlg::OnSysCommand(unsigned id) {
+    if (m_presenterMode.OnSysCommand(id)) return;
     if ((id & 0xFFF0) != IDM_ABOUTBOX) {
         CDialog::OnSysCommand(id);
         return;
@@ -190,16 +208,28 @@ void CLabyrinthDlg::OnGetMinMaxInfo(MinMaxInfo* info) {
     info->minTrackHeight = 400;
 }
 
+void CLabyrinthDlg::OnActivate(bool active) {
+    if (!active) m_promptTyping.HideNote();
+}
+
 void CLabyrinthDlg::OnCommand(int id) {
     if (id == IDC_START) {
         m_lookBack.Drop();
+        m_promptTyping.HideNote();
         ::OnStart();
     } else if (id == IDC_STEP) {
         if (!m_lookBack.Forward()) ::OnStep();
-    } else if (!m_listingZoom.OnCommand(id)) {
+    } else if (id == ID_HELP) {
+        CHelpDlg help;
+        help.DoModal();
+    } else if (id == ID_PAUSE) {
+        if (m_presenterMode.TogglePause() && m_step.IsWindowEnabled()) OnCommand(IDC_STEP);
+    } else if (!m_listingZoom.OnCommand(id) && !m_presenterMode.OnCommand(id)) {
         CDialog::OnCommand(id);
     }
 }
+
+bool CLabyrinthDlg::KeepsOpen() const { return g_pWorker != nullptr || m_lookBack.IsLookingBack(); }
 
 // Selection pinning: while a row is traced or looked back at, a click
 // elsewhere gives the highlight straight back to it; when none is, the user
@@ -210,7 +240,8 @@ void CLabyrinthDlg::OnListItemChanged(int id, int item) {
 }
 
 bool CLabyrinthDlg::PreTranslateMessage(const KeyMessage& message) {
-    switch (WindowKeyAction(message)) {
+    if (m_promptTyping.OnKey(message)) return true;
+    switch (WindowKeyAction(message, m_presenterMode.IsOn())) {
     case KeyAction::Start:
         if (!m_start.IsWindowEnabled()) return false;
         OnCommand(IDC_START);
@@ -221,6 +252,8 @@ bool CLabyrinthDlg::PreTranslateMessage(const KeyMessage& message) {
         return true;
     case KeyAction::Back:
         return m_lookBack.Back();
+    case KeyAction::Close:
+        return KeepsOpen();
     case KeyAction::None:
         break;
     }
@@ -232,7 +265,8 @@ bool CLabyrinthDlg::PreTranslateMessage(const KeyMessage& message) {
 
 void CLabyrinthDlg::OnLButtonDown(unsigned, Point point) {
     const Rect area = MazeArea(*this);
-    if (const auto cell = CellUnder(area, m_shownMaze.rows, m_shownMaze.columns, point)) TypeCellIntoConsole(*cell);
+    if (const auto cell = CellUnder(area, m_shownMaze.rows, m_shownMaze.columns, point))
+        TypeCellIntoConsole(*cell, m_shownMaze.cells[cell->z][cell->s]);
 }
 
 bool CLabyrinthDlg::OnToolHitTest(Point point, ToolInfo& info) {
@@ -240,7 +274,7 @@ bool CLabyrinthDlg::OnToolHitTest(Point point, ToolInfo& info) {
     const auto cell = CellUnder(area, m_shownMaze.rows, m_shownMaze.columns, point);
     if (!cell) return false;
     info.rect = CellRect(area, m_shownMaze.rows, m_shownMaze.columns, cell->z, cell->s);
-    info.text = CellToolTipText(*cell, !HasConsoleWindow());
+    info.text = CellToolTipText(*cell, m_shownMaze.cells[cell->z][cell->s], AskedFor(), !HasConsoleWindow());
     return true;
 }
 

@@ -11,6 +11,9 @@
 #include "ui/listing_zoom.h"
 #include "ui/look_back.h"
 #include "ui/maze_view.h"
+#include "ui/presenter_mode.h"
+#include "ui/prompt_typing.h"
+#include "ui/window_scale.h"
 
 // The listing's font, for the whole run of the program.
 extern const CFont g_listFont;
@@ -43,6 +46,7 @@ protected:
     void OnSize(unsigned type, int cx, int cy) override;
     void OnSysCommand(unsigned id) override;
     void OnGetMinMaxInfo(MinMaxInfo* info) override;
+    void OnActivate(bool active) override;
     void OnCommand(int id) override;
     void OnListItemChanged(int id, int item) override;
     bool PreTranslateMessage(const KeyMessage& message) override;
@@ -53,6 +57,9 @@ protected:
 private:
     void AppendAboutEntry();
     void FillListing();
+    void Relayout();
+    // Enter and Escape close the window only when nothing would be lost.
+    bool KeepsOpen() const;
 
     CStatic m_mazeFrame;
     CStatic m_labelZielZ;
@@ -78,4 +85,7 @@ private:
     LookBack m_lookBack{{*this, *this, m_sourceList, m_editStartZ, m_editStartS, m_editZielZ, m_editZielS, m_step,
                          m_watchFrame}};
     ListingZoom m_listingZoom;
+    WindowScale m_windowScale{*this, {m_start, m_watchFrame, m_editStartZ, m_labelStartZ}, [this] { Relayout(); }};
+    PresenterMode m_presenterMode{*this, m_listingZoom, m_speed};
+    PromptTyping m_promptTyping{*this, m_watchFrame};
 };

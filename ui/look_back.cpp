@@ -4,6 +4,7 @@
 
 #include "trace/run_control.h"
 #include "trace/trace.h"
+#include "ui/window_layout.h"
 
 namespace {
 
@@ -21,10 +22,9 @@ void LookBack::Create() {
     m_note.SetTextColor(kPastColor);
 }
 
-// Left of the watch area and below the maze frame: it covers no cell.
 void LookBack::Place() {
-    const Rect watch = m_c.watchFrame.GetRectInParent();
-    m_note.MoveWindow(6, watch.top, watch.left - 12, watch.bottom - watch.top);
+    const Rect place = BesideWatchFrame(m_c.watchFrame);
+    m_note.MoveWindow(place.left, place.top, place.right - place.left, place.bottom - place.top);
 }
 
 void LookBack::RecordTracePoint(int row, const MazeState& maze) {

@@ -1,6 +1,7 @@
 #include "ui/maze_view.h"
 
 #include <array>
+#include <cmath>
 #include <cstring>
 
 #include "demo/run.h"
@@ -10,6 +11,22 @@
 const MazePalette g_mazePalette;
 
 namespace {
+
+constexpr CBrush kDarkBackground{{0, 0, 0}};
+constexpr CPen kLightPen{{255, 255, 255}};
+constexpr CBrush kLightPosition{{255, 255, 255}};
+
+const MazeContrast kOnLight{nullptr, CPen::Black(), g_mazePalette.position};
+const MazeContrast kOnDark{&kDarkBackground, kLightPen, kLightPosition};
+
+// WCAG's relative luminance, 0 for black to 1 for white.
+double Luminance(Color colour) {
+    const auto linear = [](unsigned char channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b);
+}
 
 // The maze area divided into the grid's cells, fixed for one paint. The
 // cell edges are worked out once: a paint asks for them thousands of times.
@@ -137,12 +154,12 @@ void PaintMarker(CDC& dc, const MazeGeometry& maze, const CBrush& brush, int z, 
     dc.Ellipse(marker);
 }
 
-void PaintMarkers(CDC& dc, const MazeState& state, const MazeGeometry& maze) {
+void PaintMarkers(CDC& dc, const MazeState& state, const MazeGeometry& maze, const CBrush& position) {
     if (state.startZ >= 0) {
         PaintMarker(dc, maze, g_mazePalette.start, state.startZ, state.startS);
         PaintMarker(dc, maze, g_mazePalette.goal, state.zielZ, state.zielS);
     }
-    if (state.positionZ >= 1) PaintMarker(dc, maze, g_mazePalette.position, state.positionZ, state.positionS);
+    if (state.positionZ >= 1) PaintMarker(dc, maze, position, state.positionZ, state.positionS);
 }
 
 }  // namespace
@@ -160,14 +177,25 @@ void ReadMazeState(const TraceWindow& window, MazeState& state) {
     state.positionS = window.m_nStartS;
 }
 
-void PaintMaze(CDC& dc, const MazeState& state, const Rect& area) {
+const MazeContrast& MazeContrastOn(Color windowBackground) {
+    // Below this, white stands out more than black.
+    constexpr double kMiddle = 0.18;
+    return Luminance(windowBackground) < kMiddle ? kOnDark : kOnLight;
+}
+
+void PaintMaze(CDC& dc, const MazeState& state, const Rect& area) { PaintMaze(dc, state, area, kOnLight); }
+
+void PaintMaze(CDC& dc, const MazeState& state, const Rect& area, const MazeContrast& contrast) {
     const CBrush* kept = dc.SelectObject(&g_mazePalette.wall);
+    const CPen* keptPen = dc.SelectObject(&contrast.pen);
     const MazeGeometry maze(area, state.rows, state.columns);
     const Rect box = maze.HasCells() ? dc.VisiblePart(maze.Reach()) : Rect{};
     if (!IsRectEmpty(box)) {
+        if (contrast.background) dc.FillRect(dc.VisiblePart(area), contrast.background);
         PaintGridText(dc, state, maze, box);
-        PaintMarkers(dc, state, maze);
+        PaintMarkers(dc, state, maze, contrast.position);
     }
+    dc.SelectObject(keptPen);
     dc.SelectObject(kept);
 }
 

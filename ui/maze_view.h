@@ -17,6 +17,17 @@ struct MazePalette {
 // Created when the program starts, deleted when it ends.
 extern const MazePalette g_mazePalette;
 
+// What stands against the open cells: on a light window background the
+// palette's colours and the black pen, on the erased background. A dark one
+// (a dark or a high-contrast theme) would swallow the black path and marker,
+// so there the maze area is black of its own, with a white path and marker.
+struct MazeContrast {
+    const CBrush* background;  // null: the window's own, erased already
+    const CPen& pen;
+    const CBrush& position;
+};
+const MazeContrast& MazeContrastOn(Color windowBackground);
+
 // Everything the picture shows: the grid with its counts, the run's start
 // and goal, and the cell of the search call in the watch fields.
 struct MazeState {
@@ -39,5 +50,6 @@ void ReadMazeState(const TraceWindow& window, MazeState& state);
 // Draws state into the maze area; only what meets the context's paint
 // region is walked.
 void PaintMaze(CDC& dc, const MazeState& state, const Rect& area);
+void PaintMaze(CDC& dc, const MazeState& state, const Rect& area, const MazeContrast& contrast);
 // The current state into the maze area of g_pDlg. Interface thread only.
 void PaintMaze(CDC& dc);

@@ -8,12 +8,13 @@ bool KeepsPagingKeys(int focusId) { return focusId == IDC_SPEED || focusId == ID
 
 }  // namespace
 
-KeyAction WindowKeyAction(const KeyMessage& message) {
+KeyAction WindowKeyAction(const KeyMessage& message, bool presenterMode) {
     if (message.control || message.alt) return KeyAction::None;
     if (message.key == VK_F10) return message.shift ? KeyAction::Back : KeyAction::Step;
     if (message.shift) return KeyAction::None;
     if (message.key == VK_F5) return KeyAction::Start;
-    if (KeepsPagingKeys(message.focusId)) return KeyAction::None;
+    if (message.key == VK_RETURN || message.key == VK_ESCAPE) return KeyAction::Close;
+    if (!presenterMode && KeepsPagingKeys(message.focusId)) return KeyAction::None;
     if (message.key == VK_NEXT || message.key == VK_RIGHT) return KeyAction::Step;
     if (message.key == VK_PRIOR || message.key == VK_LEFT) return KeyAction::Back;
     return KeyAction::None;

@@ -54,8 +54,9 @@ struct RunState {
     std::string maze;
     std::vector<Gesture> gestures;
     std::function<bool(ProgramUnderTest&, XDisplay&)> reached;
-    // Not while another window of the program has the keyboard.
-    bool escapeReachesTheMainWindow = true;
+    // Escape closes the main window only with no run in progress (and not
+    // while another window of the program has the keyboard).
+    bool escapeCloses = false;
 };
 
 bool NoRun(ProgramUnderTest& program, XDisplay&) { return !program.Worker(); }
@@ -82,7 +83,7 @@ bool AboutBoxShown(ProgramUnderTest& program, XDisplay& display) {
 }
 
 const RunState kRunStates[] = {
-    {"Idle", kSmallMaze, {}, NoRun},
+    {"Idle", kSmallMaze, {}, NoRun, true},
     {"WaitingForTheStart", kSmallMaze, {Keys{StartAtSpeed("End")}}, WaitsOnTheConsole},
     {"WaitingForTheGoal", kSmallMaze, {Keys{StartAtSpeed("End")}, ConsoleLine{"1 1"}}, WaitsOnTheConsole},
     // Speed 0, as the window opens: the first trace point pauses until Step.
@@ -91,9 +92,8 @@ const RunState kRunStates[] = {
     {"SleepingBetweenSteps", kSmallMaze, {Keys{StartAtSpeed("Right")}}, SleepsBetweenSteps},
     {"SearchingAtFullSpeed", WindingCorridor(),
      {Keys{StartAtSpeed("End")}, ConsoleLine{"1 1"}, ConsoleLine{"97 96"}}, Searches},
-    {"AboutBoxOpenedByAltSpace", kSmallMaze, {AboutEntry{MenuOpening::AltSpace}}, AboutBoxShown, false},
-    {"AboutBoxOpenedByARightClick", kSmallMaze, {AboutEntry{MenuOpening::RightClickOnBackground}}, AboutBoxShown,
-     false},
+    {"AboutBoxOpenedByAltSpace", kSmallMaze, {AboutEntry{MenuOpening::AltSpace}}, AboutBoxShown},
+    {"AboutBoxOpenedByARightClick", kSmallMaze, {AboutEntry{MenuOpening::RightClickOnBackground}}, AboutBoxShown},
 };
 
 void PrintTo(const RunState& state, std::ostream* out) { *out << state.name; }
@@ -211,7 +211,7 @@ std::vector<MainWindowCase> MainWindowCases() {
     std::vector<MainWindowCase> cases;
     for (const RunState& state : kRunStates) {
         cases.push_back({&state, Closing::CloseBox});
-        if (state.escapeReachesTheMainWindow) cases.push_back({&state, Closing::EscapeKey});
+        if (state.escapeCloses) cases.push_back({&state, Closing::EscapeKey});
         cases.push_back({&state, Closing::TerminationSignal});
     }
     return cases;
