@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/dialog_widget.h"
+#include "platform/window_frame.h"
 #include "platform/window_tracking.h"
 
 namespace {
@@ -120,7 +121,14 @@ bool CDialog::IsIconic() const {
 }
 
 void CDialog::ShowFullScreen(bool fullScreen) {
-    if (DialogWidget* widget = Widget()) fullScreen ? widget->showFullScreen() : widget->showNormal();
+    DialogWidget* widget = Widget();
+    if (!widget) return;
+    if (!fullScreen) {
+        widget->showNormal();
+        return;
+    }
+    DropOuterGeometry(widget);
+    widget->showFullScreen();
 }
 
 void CDialog::SetFontScale(int percent) {
