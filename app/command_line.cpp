@@ -31,9 +31,18 @@ Keys in the window:
   F10, Page Down, Right     Step; forward again while looking back
   Shift+F10, Page Up, Left  back through the run, as the window showed it
   Ctrl+Plus, Ctrl+Minus     the listing's text larger or smaller (or Ctrl
-                            with the mouse wheel); Ctrl+0 back to 100 %
-On the speed slider and the listing, Page Up, Page Down, Right and Left
-keep their usual meaning.
+                            with the mouse wheel); Ctrl+0 back to 100 %;
+                            in presenter mode the whole window
+  F11                       presenter mode on or off, kept for the next start:
+                            full screen, paging keys step everywhere, the
+                            run's last picture stays
+  Pause                     in presenter mode: hold the run, and go on
+  F1                        a window listing the keys
+  Enter, Escape             close the window, only with no run and no look
+                            back; at the start and goal prompts, digits,
+                            blanks, Backspace and Enter go to the console
+Outside presenter mode, on the speed slider and the listing, Page Up,
+Page Down, Right and Left keep their usual meaning.
 )";
 
 // The options every Qt program takes, which the toolkit reads before the

@@ -162,9 +162,9 @@ void ConsoleWindow::RewriteLastLine() {
 void ConsoleWindow::keyPressEvent(QKeyEvent* event) {
     const bool control = event->modifiers() & Qt::ControlModifier;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        SendToMaster("\r");
+        TypeKey('\r');
     else if (event->key() == Qt::Key_Backspace)
-        SendToMaster("\x7f");
+        TypeKey('\b');
     else if (control && event->key() == Qt::Key_D)
         SendToMaster("\x04");
     else if (!control && !event->text().isEmpty() && event->text().front().isPrint())
@@ -174,6 +174,9 @@ void ConsoleWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void ConsoleWindow::TypeLine(const QByteArray& line) { SendToMaster(line + '\r'); }
+
+// The line discipline erases on DEL, as a terminal sends for Backspace.
+void ConsoleWindow::TypeKey(char key) { SendToMaster(QByteArray(1, key == '\b' ? '\x7f' : key)); }
 
 void ConsoleWindow::SendToMaster(const QByteArray& bytes) {
     // The line discipline holds a few kilobytes of typed-ahead input; what
@@ -226,5 +229,12 @@ bool TypeIntoConsoleWindow(std::string_view line) {
     ConsoleWindow* console = g_pConsole;
     if (!console || !g_bReadAwaitsInput.exchange(false)) return false;
     console->TypeLine(QByteArray(line.data(), qsizetype(line.size())));
+    return true;
+}
+
+bool ForwardKeyToConsoleWindow(char key) {
+    ConsoleWindow* console = g_pConsole;
+    if (!console || !g_bReadAwaitsInput) return false;
+    console->TypeKey(key);
     return true;
 }

@@ -28,6 +28,9 @@ public:
     void ComeForward();
     // The line and Enter, exactly as if typed into the window.
     void TypeLine(const QByteArray& line);
+    // One key as if typed into the window: a printable character, '\b' for
+    // Backspace or '\r' for Enter.
+    void TypeKey(char key);
 
 signals:
     void closed();
@@ -74,3 +77,8 @@ bool ConsoleWindowAwaitsInput();
 // read; otherwise, and without a console window, types nothing and returns
 // false.
 bool TypeIntoConsoleWindow(std::string_view line);
+
+// One key typed in another window of the program, as TypeKey types it, while
+// the program waits reading from the console window; otherwise, and without
+// a console window, types nothing and returns false. Interface thread only.
+bool ForwardKeyToConsoleWindow(char key);

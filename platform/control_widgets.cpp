@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QToolTip>
 #include <QTreeWidget>
 
@@ -31,11 +32,35 @@ public:
 protected:
     void verticalScrollbarValueChanged(int) override {}
     void horizontalScrollbarValueChanged(int) override {}
+    // Wrapped rows change their height with the width.
+    void resizeEvent(QResizeEvent* event) override {
+        QTreeWidget::resizeEvent(event);
+        if (wordWrap()) scheduleDelayedItemsLayout();
+    }
+};
+
+// The view asks its rows' heights without a width, so wrapped text would
+// get one line; the column's width gives them theirs.
+class RowDelegate : public QStyledItemDelegate {
+public:
+    explicit RowDelegate(QTreeView* view) : QStyledItemDelegate(view), m_view(view) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (!m_view->wordWrap()) return QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem wrapped(option);
+        // A rectangle without height counts as none for the style.
+        wrapped.rect = QRect(0, 0, m_view->columnWidth(index.column()), 1);
+        return QStyledItemDelegate::sizeHint(wrapped, index);
+    }
+
+private:
+    QTreeView* m_view;
 };
 
 // A report view: one row per item, no tree decoration.
 QWidget* CreateListView(const ControlTemplate& control, QWidget* parent) {
     auto* view = new ReportView(parent);
+    view->setItemDelegate(new RowDelegate(view));
     view->setRootIsDecorated(false);
     view->setIndentation(0);
     view->setUniformRowHeights(true);

@@ -125,6 +125,16 @@ void CListCtrl::SetHighlightColor(const std::optional<Color>& color) {
     view->setPalette(palette);
 }
 
+void CListCtrl::SetWrapRows(bool wrap) {
+    QTreeWidget* view = ListView(*this);
+    if (!view) return;
+    view->setWordWrap(wrap);
+    view->setUniformRowHeights(!wrap);
+    view->header()->setSectionResizeMode(wrap ? QHeaderView::Stretch : QHeaderView::Interactive);
+    view->setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    view->doItemsLayout();
+}
+
 void CStatic::Create(const std::string& text, CWnd& parent) {
     auto* label = new QLabel(QString::fromStdString(text), parent.GetSafeHwnd());
     label->setTextFormat(Qt::PlainText);

@@ -47,6 +47,9 @@ public:
     int GetFocusedItem() const;
     // An item's own background, under the selection's; none for the list's.
     void SetItemBackground(int item, const std::optional<Color>& color);
+    // Rows wrapped at the list's width, each as high as its lines, and no
+    // sideways scrolling; off: one line a row, as wide as the column.
+    void SetWrapRows(bool wrap);
 };
 
 class CSliderCtrl : public CWnd {

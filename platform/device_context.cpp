@@ -9,6 +9,7 @@ namespace {
 
 constexpr CBrush kStockBlack{{0, 0, 0}};
 constexpr CBrush kStockWhite{{255, 255, 255}};
+constexpr CPen kBlackPen{{0, 0, 0}};
 
 QColor ToQColor(const CBrush& brush) { return ToQColor(brush.GetColor()); }
 
@@ -20,7 +21,9 @@ QRect ToQRect(const Rect& rect) { return {rect.left, rect.top, rect.right - rect
 
 const CBrush& CBrush::Black() { return kStockBlack; }
 
-CDC::CDC(QPainter& painter) : m_painter(painter), m_brush(&kStockWhite) {
+const CPen& CPen::Black() { return kBlackPen; }
+
+CDC::CDC(QPainter& painter) : m_painter(painter), m_brush(&kStockWhite), m_pen(&kBlackPen) {
     m_painter.save();
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setPen(QPen(Qt::black, 1));
@@ -35,6 +38,13 @@ const CBrush* CDC::SelectObject(const CBrush* brush) {
     const CBrush* previous = m_brush;
     m_brush = brush;
     m_painter.setBrush(ToQColor(*brush));
+    return previous;
+}
+
+const CPen* CDC::SelectObject(const CPen* pen) {
+    const CPen* previous = m_pen;
+    m_pen = pen;
+    m_painter.setPen(QPen(ToQColor(pen->GetColor()), 1));
     return previous;
 }
 
@@ -63,8 +73,9 @@ void CDC::MoveTo(int x, int y) {
 }
 
 void CDC::LineTo(int x, int y) {
-    ForEachLineSpan({m_x, m_y}, {x, y}, [this](const Rect& span) {
-        m_painter.fillRect(span.left, span.top, span.right - span.left, span.bottom - span.top, Qt::black);
+    const QColor colour = ToQColor(m_pen->GetColor());
+    ForEachLineSpan({m_x, m_y}, {x, y}, [this, &colour](const Rect& span) {
+        m_painter.fillRect(span.left, span.top, span.right - span.left, span.bottom - span.top, colour);
     });
     MoveTo(x, y);
 }

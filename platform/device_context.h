@@ -1,5 +1,5 @@
 #pragma once
-// A device context with brushes and the default pen, drawn with a QPainter.
+// A device context with brushes and one-pixel pens, drawn with a QPainter.
 // Pixel rules: fills and ellipses leave out their right and bottom edge,
 // lines leave out their end point; nothing is antialiased.
 
@@ -45,6 +45,22 @@ private:
     Color m_color;
 };
 
+// A solid one-pixel pen, held by address as brushes are.
+class CPen {
+public:
+    constexpr explicit CPen(Color color) : m_color(color) {}
+    CPen(const CPen&) = delete;
+    CPen& operator=(const CPen&) = delete;
+
+    // The default pen every context starts with.
+    static const CPen& Black();
+
+    constexpr Color GetColor() const { return m_color; }
+
+private:
+    Color m_color;
+};
+
 class CDC {
 public:
     // Draws through painter, whose state is restored when the context ends.
@@ -58,9 +74,12 @@ public:
     // Selects brush for ellipses and returns the brush it replaces; a new
     // context starts with the stock white brush.
     const CBrush* SelectObject(const CBrush* brush);
+    // Selects pen for lines and outlines and returns the one it replaces.
+    const CPen* SelectObject(const CPen* pen);
+    const CPen& GetPen() const { return *m_pen; }
 
     void FillRect(const Rect& rect, const CBrush* brush);
-    // Line in the one-pixel black pen from the current position; the end
+    // Line in the pen from the current position; the end
     // point is not painted but becomes the current position.
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
@@ -77,6 +96,7 @@ public:
 private:
     QPainter& m_painter;
     const CBrush* m_brush;
+    const CPen* m_pen;
     std::optional<QRegion> m_paintRegion;  // none: the whole device
     int m_x = 0;
     int m_y = 0;

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/dialog_widget.h"
+#include "platform/window_frame.h"
 #include "platform/window_tracking.h"
 
 namespace {
@@ -119,6 +120,21 @@ bool CDialog::IsIconic() const {
     return widget && widget->isMinimized();
 }
 
+void CDialog::ShowFullScreen(bool fullScreen) {
+    DialogWidget* widget = Widget();
+    if (!widget) return;
+    if (!fullScreen) {
+        widget->showNormal();
+        return;
+    }
+    DropOuterGeometry(widget);
+    widget->showFullScreen();
+}
+
+void CDialog::SetFontScale(int percent) {
+    if (DialogWidget* widget = Widget()) widget->SetFontScale(percent);
+}
+
 void CDialog::SetIcon(HICON icon) {
     DialogWidget* widget = Widget();
     if (widget && icon) widget->setWindowIcon(IconToQIcon(icon));
@@ -177,6 +193,8 @@ void CDialog::OnSysCommand(unsigned id) {
 }
 
 void CDialog::OnGetMinMaxInfo(MinMaxInfo*) {}
+
+void CDialog::OnActivate(bool) {}
 
 void CDialog::OnCommand(int id) {
     if (id == IDOK) OnOK();

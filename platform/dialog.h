@@ -30,13 +30,18 @@ struct MinMaxInfo {
 };
 
 // Virtual-key codes of the keys a dialog may take for itself.
+inline constexpr int VK_BACK = 0x08;  // Backspace
+inline constexpr int VK_RETURN = 0x0D;
 inline constexpr int VK_PAUSE = 0x13;
+inline constexpr int VK_ESCAPE = 0x1B;
+inline constexpr int VK_SPACE = 0x20;
 inline constexpr int VK_PRIOR = 0x21;  // Page Up
 inline constexpr int VK_NEXT = 0x22;  // Page Down
 inline constexpr int VK_END = 0x23;
 inline constexpr int VK_HOME = 0x24;
 inline constexpr int VK_LEFT = 0x25;
 inline constexpr int VK_RIGHT = 0x27;
+// '0' to '9' are their own codes.
 inline constexpr int VK_G = 0x47;
 inline constexpr int VK_F5 = 0x74;
 inline constexpr int VK_F8 = 0x77;
@@ -51,6 +56,8 @@ struct KeyMessage {
     bool alt = false;
     int focusId = 0;  // the control with the focus, 0 for none
 };
+
+constexpr bool IsDigitKey(int key) { return key >= '0' && key <= '9'; }
 
 // Keys held while the mouse reports something.
 inline constexpr unsigned MK_CONTROL = 0x0008;
@@ -103,6 +110,11 @@ public:
     void UpdateWindowByNextFrame();
 
     bool IsIconic() const;
+    // Across the whole screen without a frame, or back as it was.
+    void ShowFullScreen(bool fullScreen);
+    // The window's own texts and its tooltips at percent of the template's
+    // font size; controls given a font of their own keep it.
+    void SetFontScale(int percent);
     // Both the large and the small window icon.
     void SetIcon(HICON icon);
     // The window's own system menu, null if its style has none.
@@ -122,6 +134,8 @@ protected:
     // Base: the window commands.
     virtual void OnSysCommand(unsigned id);
     virtual void OnGetMinMaxInfo(MinMaxInfo* info);
+    // The window became the active one, or stopped being it.
+    virtual void OnActivate(bool active);
     // A button click, or Enter (the default button, else IDOK), Escape and
     // the close box (IDCANCEL). Base: IDOK and IDCANCEL.
     virtual void OnCommand(int id);

@@ -80,11 +80,29 @@ int VirtualKey(int key) {
         return VK_F8;
     case Qt::Key_F9:
         return VK_F9;
+    case Qt::Key_Backspace:
+        return VK_BACK;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return VK_RETURN;
+    case Qt::Key_Escape:
+        return VK_ESCAPE;
+    case Qt::Key_Space:
+        return VK_SPACE;
     case Qt::Key_F10:
         return VK_F10;
     default:
-        return 0;
+        return key >= Qt::Key_0 && key <= Qt::Key_9 ? '0' + (key - Qt::Key_0) : 0;
     }
+}
+
+// A font at percent of another's size, whether that is given in points or pixels.
+QFont Scaled(QFont font, int percent) {
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * percent / 100);
+    else
+        font.setPixelSize(font.pixelSize() * percent / 100);
+    return font;
 }
 
 unsigned MouseKeys(Qt::KeyboardModifiers modifiers) { return (modifiers & Qt::ControlModifier) ? MK_CONTROL : 0; }
@@ -134,6 +152,13 @@ void DialogWidget::ApplyTrackingLimits() {
 void DialogWidget::AddAccelerator(const QKeySequence& keys, int id) {
     auto* accelerator = new QShortcut(keys, this);
     connect(accelerator, &QShortcut::activated, this, [this, id] { Command(id); });
+}
+
+void DialogWidget::SetFontScale(int percent) {
+    // Tooltips are the application's: one font for all of them.
+    static const QFont toolTips = QToolTip::font();
+    setFont(Scaled(TemplateFont(m_template), percent));
+    QToolTip::setFont(Scaled(toolTips, percent));
 }
 
 void DialogWidget::Invalidate(const QRegion& region) {
@@ -230,6 +255,7 @@ void DialogWidget::resizeEvent(QResizeEvent* event) {
 // size it comes back with, which may be unchanged.
 void DialogWidget::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && m_owner) m_owner->OnActivate(isActiveWindow());
     if (event->type() != QEvent::WindowStateChange || !m_owner) return;
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     if (isMinimized())

@@ -33,6 +33,7 @@ public:
     void ApplyTrackingLimits();
 
     void AddAccelerator(const QKeySequence& keys, int id);
+    void SetFontScale(int percent);
 
     void Invalidate(const QRegion& region);
     void PaintInvalid();

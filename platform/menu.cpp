@@ -22,3 +22,11 @@ void CMenu::EnableMenuItem(unsigned id, bool enable) {
     for (QAction* action : m_menu->actions())
         if (!action->isSeparator() && action->data().toUInt() == id) action->setEnabled(enable);
 }
+
+void CMenu::CheckMenuItem(unsigned id, bool check) {
+    for (QAction* action : m_menu->actions())
+        if (!action->isSeparator() && action->data().toUInt() == id) {
+            action->setCheckable(true);
+            action->setChecked(check);
+        }
+}

@@ -29,6 +29,7 @@ public:
     // '&' marks the mnemonic of text.
     void AppendMenu(unsigned id, const std::string& text);
     void EnableMenuItem(unsigned id, bool enable);
+    void CheckMenuItem(unsigned id, bool check);
 
     QMenu* GetSafeHmenu() const { return m_menu.get(); }
 

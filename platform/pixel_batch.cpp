@@ -58,7 +58,9 @@ void PixelBatch::Line(Point from, Point to) {
         m_dc.LineTo(to.x, to.y);
         return;
     }
-    ForEachLineSpan(from, to, [this](const Rect& span) { Fill(span, qRgb(0, 0, 0)); });
+    const Color colour = m_dc.GetPen().GetColor();
+    const QRgb pen = qRgb(colour.r, colour.g, colour.b);
+    ForEachLineSpan(from, to, [this, pen](const Rect& span) { Fill(span, pen); });
 }
 
 void PixelBatch::Fill(const Rect& rect, QRgb colour) {

@@ -19,7 +19,7 @@ public:
     PixelBatch& operator=(const PixelBatch&) = delete;
 
     void FillRect(const Rect& rect, const CBrush* brush);
-    // In the one-pixel black pen, without the end point.
+    // In the context's pen, without the end point.
     void Line(Point from, Point to);
 
 private:

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QWidget>
 
 #include <algorithm>
@@ -79,4 +80,10 @@ void CWnd::ShowWindow(bool show) {
 
 void CWnd::SetToolTip(const std::string& text) {
     if (m_widget) m_widget->setToolTip(QString::fromStdString(text));
+}
+
+Color CWnd::GetBackgroundColor() const {
+    const QColor color = m_widget ? m_widget->palette().color(QPalette::Window) : QColor(Qt::white);
+    return {static_cast<unsigned char>(color.red()), static_cast<unsigned char>(color.green()),
+            static_cast<unsigned char>(color.blue())};
 }

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/device_context.h"
 #include "platform/rect.h"
 
 class CFont;
@@ -35,6 +36,8 @@ public:
     void SetWindowText(const std::string& text);
     std::string GetWindowText() const;
     void SetFont(const CFont& font);
+    // What the window's palette fills its background with.
+    Color GetBackgroundColor() const;
     void ShowWindow(bool show);
     // Shown when the pointer rests on the control; empty for none.
     void SetToolTip(const std::string& text);

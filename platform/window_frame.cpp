@@ -75,12 +75,21 @@ private:
 
 QSize FrameSize(const QWidget* window) { return window->frameGeometry().size() - window->geometry().size(); }
 
-void SetOuterGeometry(QWidget* window, const QRect& outer) {
-    for (QObject* child : window->children()) {
-        if (auto* watch = dynamic_cast<FrameWatch*>(child)) {
-            watch->Place(outer);
-            return;
-        }
-    }
-    new FrameWatch(window, outer);
+namespace {
+
+FrameWatch* WatchOf(const QWidget* window) {
+    for (QObject* child : window->children())
+        if (auto* watch = dynamic_cast<FrameWatch*>(child)) return watch;
+    return nullptr;
 }
+
+}  // namespace
+
+void SetOuterGeometry(QWidget* window, const QRect& outer) {
+    if (FrameWatch* watch = WatchOf(window))
+        watch->Place(outer);
+    else
+        new FrameWatch(window, outer);
+}
+
+void DropOuterGeometry(QWidget* window) { delete WatchOf(window); }

@@ -11,6 +11,9 @@ class QWidget;
 // client size is set from the frame known now and corrected once, when the
 // real frame arrives.
 void SetOuterGeometry(QWidget* window, const QRect& outer);
+// The correction left out: the window fills the screen instead, and placing
+// it would take it out of that state.
+void DropOuterGeometry(QWidget* window);
 
 // What the frame adds to the client area's size; nothing before the window
 // is managed, or where no window manager frames it.

@@ -1,10 +1,12 @@
 #pragma once
-// Identifiers of the dialogs, controls, strings, icon and system-menu command.
+// Identifiers of the dialogs, controls, strings, icon and commands.
 
 // Dialogs, strings, icon.
 constexpr int IDD_ABOUTBOX = 100;
 constexpr int IDS_ABOUTBOX = 101;
 constexpr int IDD_LABYRINTH_DIALOG = 102;
+constexpr int IDD_HELP = 103;
+constexpr int IDS_PRESENTER_MODE = 104;
 constexpr int IDR_MAINFRAME = 128;
 
 // The window commands of every system menu.
@@ -31,11 +33,16 @@ constexpr int IDC_EDIT_START_S = 1023;
 constexpr int IDC_EDIT_ZIEL_Z = 1024;
 constexpr int IDC_EDIT_ZIEL_S = 1025;
 
-// The about entry of the system menu. System commands keep their low four
+// The entries of the main window's system menu. System commands keep their low four
 // bits free, so compare with those bits cleared.
 constexpr unsigned IDM_ABOUTBOX = 0x0010;
+constexpr unsigned IDM_PRESENTER_MODE = 0x0020;
 
 // Commands of the keys that zoom the listing.
 constexpr int ID_ZOOM_IN = 32771;
 constexpr int ID_ZOOM_OUT = 32772;
 constexpr int ID_ZOOM_RESET = 32773;
+
+// Commands of the keys for the help, presenter mode and its pause.
+constexpr int ID_HELP = 32774;
+constexpr int ID_PRESENTER_MODE = 32775;

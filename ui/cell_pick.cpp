@@ -27,14 +27,23 @@ std::optional<MazeCell> CellUnder(const Rect& area, int rows, int columns, Point
     return MazeCell{z, s};
 }
 
-std::string CellToolTipText(MazeCell cell, bool typedInTerminal) {
-    std::string text = "Zeile " + std::to_string(cell.z) + ", Spalte " + std::to_string(cell.s);
-    if (typedInTerminal) text += " – im Terminal eintippen";
-    return text;
+Prompt AskedFor() {
+    if (HasConsoleWindow() && !ConsoleWindowAwaitsInput()) return Prompt::None;
+    const int row = g_nSelectedRow;
+    if (row == kStartPromptRow) return Prompt::Start;
+    if (row == kGoalPromptRow) return Prompt::Goal;
+    return Prompt::None;
 }
 
-void TypeCellIntoConsole(MazeCell cell) {
-    const int row = g_nSelectedRow;
-    if (row != kStartPromptRow && row != kGoalPromptRow) return;
+std::string CellToolTipText(MazeCell cell, char content, Prompt asked, bool typedInTerminal) {
+    std::string text = "Zeile " + std::to_string(cell.z) + ", Spalte " + std::to_string(cell.s);
+    if (content == '#') return text + " – Wand";
+    if (content != ' ' || asked == Prompt::None) return text;
+    if (typedInTerminal) return text + " – im Terminal eintippen";
+    return text + (asked == Prompt::Start ? " – Klick setzt den Start" : " – Klick setzt das Ziel");
+}
+
+void TypeCellIntoConsole(MazeCell cell, char content) {
+    if (content != ' ' || AskedFor() == Prompt::None) return;
     TypeIntoConsoleWindow(std::to_string(cell.z) + " " + std::to_string(cell.s));
 }

@@ -22,10 +22,16 @@ struct MazeCell {
 // without cells.
 std::optional<MazeCell> CellUnder(const Rect& area, int rows, int columns, Point point);
 
-// "Zeile 3, Spalte 7"; with the launching terminal as the console, where to
-// type it.
-std::string CellToolTipText(MazeCell cell, bool typedInTerminal);
+// What the run asks for on its console now: with the program's own console
+// window, only while it waits reading there.
+enum class Prompt { None, Start, Goal };
+Prompt AskedFor();
+
+// "Zeile 3, Spalte 7", what the cell holds counting: "– Wand" for a wall;
+// for an open cell while the run asks, what a click does, or with the
+// launching terminal as the console, where to type.
+std::string CellToolTipText(MazeCell cell, char content, Prompt asked, bool typedInTerminal);
 
 // Types "z s" and Enter into the console window, if the run waits there for
-// its start or goal; otherwise nothing.
-void TypeCellIntoConsole(MazeCell cell);
+// its start or goal and the cell is open; otherwise nothing.
+void TypeCellIntoConsole(MazeCell cell, char content);

@@ -11,6 +11,7 @@
 #include "trace/source_listing.h"
 #include "ui/about_dlg.h"
 #include "ui/cell_pick.h"
+#include "ui/help_dlg.h"
 #include "ui/maze_geometry.h"
 #include "ui/window_layout.h"
 
@@ -43,7 +44,12 @@ CLabyrinthDlg::~CLabyrinthDlg() {
 void CLabyrinthDlg::RunOperations(const std::function<void()>& operations) {
     // Inside, each operation finds itself on the interface thread and runs at
     // once. A closed window runs nothing; then they run here, doing nothing.
-    if (!RunOnInterfaceThread(operations)) operations();
+    const bool ran = RunOnInterfaceThread([&] {
+        m_inTrip = true;
+        operations();
+        m_inTrip = false;
+    });
+    if (!ran) operations();
 }
 
 void CLabyrinthDlg::SetItemSelected(int item, bool selected) {
@@ -83,10 +89,15 @@ void CLabyrinthDlg::UpdateWindow() {
     });
 }
 
+// In presenter mode the picture of a run's end stays: the look back opens at
+// its last trace point as the run finishes.
 void CLabyrinthDlg::EnableStart(bool enable) {
     RunOnInterfaceThread([&] {
         m_start.EnableWindow(enable);
-        if (enable) ShowPosition();  // the run has ended
+        if (!enable) return;
+        // The run has ended; in presenter mode its last picture stays.
+        if (m_inTrip && m_presenterMode.IsOn()) m_lookBack.Back();
+        ShowPosition();
     });
 }
 
@@ -150,6 +161,7 @@ void CLabyrinthDlg::DoDataExchange(CDataExchange* pDX) {
 
 bool CLabyrinthDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    m_presenterMode.AppendMenuEntry();
     AppendAboutEntry();
     SetIcon(m_hIcon);
     SetWindowText("Labyrinth (Kap. 7.6.2)");
@@ -164,13 +176,17 @@ bool CLabyrinthDlg::OnInitDialog() {
     m_position.Create(*this, [this](int index) {
         if (!MoveTo(index)) ShowPosition();
     });
+    m_promptTyping.Create();
     m_sourceList.SetExtendedStyle(LVS_EX_FULLROWSELECT);
     m_sourceList.InsertColumn(0, "", 800);
     FillListing();
-    m_listingZoom.Attach(*this, m_sourceList);
+    m_windowScale.TakeSizes();
+    m_listingZoom.Attach(*this, m_sourceList, m_windowScale);
     m_breakpoints.Attach(m_sourceList);
     m_speed.SetRange(0, kFullSpeed);
     MoveWindow(10, 10, 700, 500);  // its size event lays the window out
+    m_presenterMode.Attach();
+    AddAccelerator("F1", ID_HELP);
     return true;
 }
 
@@ -189,7 +205,7 @@ void CLabyrinthDlg::FillListing() {
 void CLabyrinthDlg::OnPaint(CDC& dc) {
     if (!IsIconic()) {
         const ShownTracePoint* past = m_lookBack.Shown();
-        PaintMaze(dc, past ? *past : m_shown, MazeArea());
+        PaintMaze(dc, past ? *past : m_shown, MazeArea(), MazeContrastOn(GetBackgroundColor()));
         if (!past) ShowPosition();  // at full speed, once a frame
         return;
     }
@@ -207,9 +223,16 @@ void CLabyrinthDlg::OnSize(unsigned, int cx, int cy) {
     LayoutWindow(*this, controls, cx, cy);
     m_lookBack.Place();
     PlaceNotes();
+    m_promptTyping.Place();
+}
+
+void CLabyrinthDlg::Relayout() {
+    const Rect client = GetClientRect();
+    OnSize(SIZE_RESTORED, client.right - client.left, client.bottom - client.top);
 }
 
 void CLabyrinthDlg::OnSysCommand(unsigned id) {
+    if (m_presenterMode.OnSysCommand(id)) return;
     if ((id & 0xFFF0) != IDM_ABOUTBOX) {
         CDialog::OnSysCommand(id);
         return;
@@ -223,16 +246,24 @@ void CLabyrinthDlg::OnGetMinMaxInfo(MinMaxInfo* info) {
     info->minTrackHeight = 400;
 }
 
+void CLabyrinthDlg::OnActivate(bool active) {
+    if (!active) m_promptTyping.HideNote();
+}
+
 void CLabyrinthDlg::OnCommand(int id) {
     if (id == IDC_START) {
         m_lookBack.Drop();
+        m_promptTyping.HideNote();
         ::OnStart();
         ShowPosition();
     } else if (id == IDC_STEP) {
         if (!m_lookBack.Forward()) ::OnStep();
         ShowStopNote();
         ShowPosition();
-    } else if (!m_listingZoom.OnCommand(id)) {
+    } else if (id == ID_HELP) {
+        CHelpDlg help;
+        help.DoModal();
+    } else if (!m_listingZoom.OnCommand(id) && !m_presenterMode.OnCommand(id)) {
         CDialog::OnCommand(id);
     }
 }
@@ -240,6 +271,8 @@ void CLabyrinthDlg::OnCommand(int id) {
 void CLabyrinthDlg::OnListItemDoubleClicked(int id, int item) {
     if (id == IDC_SOURCE_LIST) m_breakpoints.Toggle(item);
 }
+
+bool CLabyrinthDlg::KeepsOpen() const { return RunInProgress() || m_lookBack.IsLookingBack(); }
 
 // Selection pinning: while a row is traced or looked back at, a click
 // elsewhere gives the highlight straight back to it; when none is, the user
@@ -250,7 +283,8 @@ void CLabyrinthDlg::OnListItemChanged(int id, int item) {
 }
 
 bool CLabyrinthDlg::PreTranslateMessage(const KeyMessage& message) {
-    const KeyAction action = WindowKeyAction(message);
+    if (m_promptTyping.OnKey(message)) return true;
+    const KeyAction action = WindowKeyAction(message, m_presenterMode.IsOn());
     switch (action) {
     case KeyAction::Start:
         if (!m_start.IsWindowEnabled()) return false;
@@ -262,6 +296,8 @@ bool CLabyrinthDlg::PreTranslateMessage(const KeyMessage& message) {
         return true;
     case KeyAction::Back:
         return MoveTo(m_lookBack.ShownIndex() - 1);
+    case KeyAction::Close:
+        return KeepsOpen();
     case KeyAction::None:
         return false;
     default:
@@ -331,7 +367,8 @@ void CLabyrinthDlg::AskForStep() {
 
 void CLabyrinthDlg::OnLButtonDown(unsigned, Point point) {
     const MazePicture& picture = m_shown.picture;
-    if (const auto cell = CellUnder(MazeArea(), picture.rows, picture.columns, point)) TypeCellIntoConsole(*cell);
+    if (const auto cell = CellUnder(MazeArea(), picture.rows, picture.columns, point))
+        TypeCellIntoConsole(*cell, picture.cells[cell->z][cell->s]);
 }
 
 bool CLabyrinthDlg::OnToolHitTest(Point point, ToolInfo& info) {
@@ -340,7 +377,7 @@ bool CLabyrinthDlg::OnToolHitTest(Point point, ToolInfo& info) {
     const auto cell = CellUnder(area, picture.rows, picture.columns, point);
     if (!cell) return false;
     info.rect = CellRect(area, picture.rows, picture.columns, cell->z, cell->s);
-    info.text = CellToolTipText(*cell, !HasConsoleWindow());
+    info.text = CellToolTipText(*cell, picture.cells[cell->z][cell->s], AskedFor(), !HasConsoleWindow());
     return true;
 }
 

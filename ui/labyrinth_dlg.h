@@ -13,7 +13,10 @@
 #include "ui/look_back.h"
 #include "ui/maze_view.h"
 #include "ui/position_bar.h"
+#include "ui/presenter_mode.h"
+#include "ui/prompt_typing.h"
 #include "ui/window_keys.h"
+#include "ui/window_scale.h"
 
 // The listing's font, for the whole run of the program.
 extern const CFont g_listFont;
@@ -46,6 +49,7 @@ protected:
     void OnSize(unsigned type, int cx, int cy) override;
     void OnSysCommand(unsigned id) override;
     void OnGetMinMaxInfo(MinMaxInfo* info) override;
+    void OnActivate(bool active) override;
     void OnCommand(int id) override;
     void OnListItemChanged(int id, int item) override;
     void OnListItemDoubleClicked(int id, int item) override;
@@ -71,6 +75,9 @@ private:
     void ShowPosition();
     // The stop's note shows while the run waits there and no look back hides it.
     void ShowStopNote();
+    void Relayout();
+    // Enter and Escape close the window only when nothing would be lost.
+    bool KeepsOpen() const;
 
     CStatic m_mazeFrame;
     CStatic m_labelZielZ;
@@ -90,6 +97,7 @@ private:
     // The trace point on the screen: the picture as its refreshes left it,
     // so that any other paint shows that, whatever the worker has changed since.
     ShownTracePoint m_shown;
+    bool m_inTrip = false;  // in a trace point's operations
     CStatic m_stopNote;  // why the run waits, when not for the slider
     bool m_stopNoted = false;
     PositionBar m_position;
@@ -97,4 +105,7 @@ private:
     LookBack m_lookBack{g_runLog, {*this, m_mazeFrame, m_sourceList, m_editStartZ, m_editStartS, m_editZielZ,
                                    m_editZielS, m_step, m_watchFrame}};
     ListingZoom m_listingZoom;
+    WindowScale m_windowScale{*this, {m_start, m_watchFrame, m_editStartZ, m_labelStartZ}, [this] { Relayout(); }};
+    PresenterMode m_presenterMode{*this, m_listingZoom};
+    PromptTyping m_promptTyping{*this, m_watchFrame};
 };

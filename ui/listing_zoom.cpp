@@ -24,8 +24,9 @@ int StepOf(int percent) {
 
 }  // namespace
 
-void ListingZoom::Attach(CDialog& dialog, CListCtrl& listing) {
+void ListingZoom::Attach(CDialog& dialog, CListCtrl& listing, WindowScale& window) {
     m_listing = &listing;
+    m_window = &window;
     m_columnWidth = listing.GetColumnWidth(0);
     dialog.AddAccelerator("Ctrl++", ID_ZOOM_IN);
     dialog.AddAccelerator("Ctrl+=", ID_ZOOM_IN);  // + without Shift
@@ -55,6 +56,11 @@ void ListingZoom::OnWheel(int delta) {
     if (notches != 0) ZoomTo(m_step + notches);
 }
 
+void ListingZoom::SetWholeWindow(bool wholeWindow) {
+    m_wholeWindow = wholeWindow;
+    Apply();
+}
+
 int ListingZoom::Percent() const { return kPercents[m_step]; }
 
 void ListingZoom::ZoomTo(int step) {
@@ -75,6 +81,8 @@ void ListingZoom::Apply() {
         request.height = request.height * Percent() / 100;
         m_listing->SetFont(CFont(request));
     }
-    m_listing->SetColumnWidth(0, m_columnWidth * Percent() / 100);
+    m_listing->SetWrapRows(m_wholeWindow);
+    if (!m_wholeWindow) m_listing->SetColumnWidth(0, m_columnWidth * Percent() / 100);
+    m_window->ScaleTo(m_wholeWindow ? Percent() : 100);
     if (const int highlighted = m_listing->GetSelectedItem(); highlighted >= 0) m_listing->EnsureVisible(highlighted);
 }

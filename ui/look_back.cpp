@@ -5,6 +5,7 @@
 #include "control/run_control.h"
 #include "trace/trace.h"
 #include "ui/maze_geometry.h"
+#include "ui/window_layout.h"
 
 namespace {
 
@@ -22,10 +23,9 @@ void LookBack::Create() {
     m_note.SetTextColor(kPastColor);
 }
 
-// Left of the watch area and below the maze frame: it covers no cell.
 void LookBack::Place() {
-    const Rect watch = m_c.watchFrame.GetRectInParent();
-    m_note.MoveWindow(6, watch.top, watch.left - 12, watch.bottom - watch.top);
+    const Rect place = BesideWatchFrame(m_c.watchFrame);
+    m_note.MoveWindow(place.left, place.top, place.right - place.left, place.bottom - place.top);
 }
 
 int LookBack::LiveIndex() const { return RunInProgress() ? Count() - 1 : Count(); }

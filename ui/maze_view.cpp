@@ -1,6 +1,7 @@
 #include "ui/maze_view.h"
 
 #include <array>
+#include <cmath>
 #include <cstring>
 
 #include "platform/pixel_batch.h"
@@ -9,6 +10,22 @@
 const MazePalette g_mazePalette;
 
 namespace {
+
+constexpr CBrush kDarkBackground{{0, 0, 0}};
+constexpr CPen kLightPen{{255, 255, 255}};
+constexpr CBrush kLightPosition{{255, 255, 255}};
+
+const MazeContrast kOnLight{nullptr, CPen::Black(), g_mazePalette.position};
+const MazeContrast kOnDark{&kDarkBackground, kLightPen, kLightPosition};
+
+// WCAG's relative luminance, 0 for black to 1 for white.
+double Luminance(Color colour) {
+    const auto linear = [](unsigned char channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b);
+}
 
 // The maze area divided into the grid's cells, fixed for one paint. The
 // cell edges are worked out once: a paint asks for them thousands of times.
@@ -136,26 +153,37 @@ void PaintMarker(CDC& dc, const MazeGeometry& maze, const CBrush& brush, int z, 
     dc.Ellipse(marker);
 }
 
-void PaintMarkers(CDC& dc, const ShownTracePoint& shown, const MazeGeometry& maze) {
+void PaintMarkers(CDC& dc, const ShownTracePoint& shown, const MazeGeometry& maze, const CBrush& position) {
     const MazePicture& picture = shown.picture;
     if (picture.startZ >= 0) {
         PaintMarker(dc, maze, g_mazePalette.start, picture.startZ, picture.startS);
         PaintMarker(dc, maze, g_mazePalette.goal, picture.zielZ, picture.zielS);
     }
     // The position is the first two watch values: the current call's cell.
-    if (shown.watch[0] >= 1) PaintMarker(dc, maze, g_mazePalette.position, shown.watch[0], shown.watch[1]);
+    if (shown.watch[0] >= 1) PaintMarker(dc, maze, position, shown.watch[0], shown.watch[1]);
 }
 
 }  // namespace
 
-void PaintMaze(CDC& dc, const ShownTracePoint& shown, const Rect& area) {
+const MazeContrast& MazeContrastOn(Color windowBackground) {
+    // Below this, white stands out more than black.
+    constexpr double kMiddle = 0.18;
+    return Luminance(windowBackground) < kMiddle ? kOnDark : kOnLight;
+}
+
+void PaintMaze(CDC& dc, const ShownTracePoint& shown, const Rect& area) { PaintMaze(dc, shown, area, kOnLight); }
+
+void PaintMaze(CDC& dc, const ShownTracePoint& shown, const Rect& area, const MazeContrast& contrast) {
     const MazePicture& picture = shown.picture;
     const CBrush* kept = dc.SelectObject(&g_mazePalette.wall);
+    const CPen* keptPen = dc.SelectObject(&contrast.pen);
     const MazeGeometry maze(area, picture.rows, picture.columns);
     const Rect box = maze.HasCells() ? dc.VisiblePart(maze.Reach()) : Rect{};
     if (!IsRectEmpty(box)) {
+        if (contrast.background) dc.FillRect(dc.VisiblePart(area), contrast.background);
         PaintGridText(dc, picture, maze, box);
-        PaintMarkers(dc, shown, maze);
+        PaintMarkers(dc, shown, maze, contrast.position);
     }
+    dc.SelectObject(keptPen);
     dc.SelectObject(kept);
 }

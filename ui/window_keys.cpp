@@ -14,7 +14,7 @@ KeyAction ControlKeyAction(const KeyMessage& message) {
     return KeyAction::None;
 }
 
-KeyAction PlainKeyAction(const KeyMessage& message) {
+KeyAction PlainKeyAction(const KeyMessage& message, bool presenterMode) {
     switch (message.key) {
     case VK_F5:
         return KeyAction::Start;
@@ -24,32 +24,27 @@ KeyAction PlainKeyAction(const KeyMessage& message) {
         return KeyAction::ToggleBreakpoint;
     case VK_PAUSE:
         return KeyAction::Pause;
+    case VK_RETURN:
+    case VK_ESCAPE:
+        return KeyAction::Close;
     default:
         break;
     }
-    if (KeepsPagingKeys(message.focusId)) return KeyAction::None;
-    switch (message.key) {
-    case VK_NEXT:
-    case VK_RIGHT:
-        return KeyAction::Step;
-    case VK_PRIOR:
-    case VK_LEFT:
-        return KeyAction::Back;
-    case VK_HOME:
-        return KeyAction::First;
-    case VK_END:
-        return KeyAction::Last;
-    default:
-        return KeyAction::None;
-    }
+    const bool keeps = KeepsPagingKeys(message.focusId);
+    if (message.key == VK_HOME) return keeps ? KeyAction::None : KeyAction::First;
+    if (message.key == VK_END) return keeps ? KeyAction::None : KeyAction::Last;
+    if (keeps && !presenterMode) return KeyAction::None;
+    if (message.key == VK_NEXT || message.key == VK_RIGHT) return KeyAction::Step;
+    if (message.key == VK_PRIOR || message.key == VK_LEFT) return KeyAction::Back;
+    return KeyAction::None;
 }
 
 }  // namespace
 
-KeyAction WindowKeyAction(const KeyMessage& message) {
+KeyAction WindowKeyAction(const KeyMessage& message, bool presenterMode) {
     if (message.alt) return KeyAction::None;
     if (message.control) return ControlKeyAction(message);
     if (message.key == VK_F10) return message.shift ? KeyAction::Back : KeyAction::Step;
     if (message.shift) return KeyAction::None;
-    return PlainKeyAction(message);
+    return PlainKeyAction(message, presenterMode);
 }

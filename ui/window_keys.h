@@ -2,8 +2,9 @@
 // The keys of the main window for a teacher at a projector: F5 starts, F10
 // steps, Shift+F10 goes back; a presenter remote's Page Down and Page Up (or
 // Right and Left) step and go back too, except on the slider and the
-// listing, which keep them, as they keep Home and End. Home, End and Ctrl+G
-// move through the run; F9, F8, Ctrl+F10 and Pause stop and go on.
+// listing, which keep them outside presenter mode, as they keep Home and End
+// always. Home, End and Ctrl+G move through the run; F9, F8, Ctrl+F10 and
+// Pause stop and go on. Enter and Escape ask to close the window.
 
 #include "platform/dialog.h"
 
@@ -12,6 +13,7 @@ enum class KeyAction {
     Start,
     Step,
     Back,
+    Close,
     First,  // the run's first trace point
     Last,  // the live one, or the run's last
     GoToStep,
@@ -23,12 +25,19 @@ enum class KeyAction {
     PreviousOnRow,
 };
 
-KeyAction WindowKeyAction(const KeyMessage& message);
+KeyAction WindowKeyAction(const KeyMessage& message, bool presenterMode);
 
 // The tooltips of Start and Step.
-inline constexpr char kStartKeysHint[] = "Start a run (F5)";
+inline constexpr char kStartKeysHint[] =
+    "Einen Lauf starten (F5)\n"
+    "Alle Tasten: F1\n"
+    "Pr\u00e4sentationsmodus: F11";
 inline constexpr char kStepKeysHint[] =
-    "Next step (F10, Page Down or Right)\nBack through the run: Shift+F10, Page Up or Left\n"
-    "First and last step: Home, End; go to a step: Ctrl+G\n"
-    "Breakpoint on the listing's row: F9; continue: F8; run to that row: Ctrl+F10; pause: Pause\n"
-    "That row's next or previous step in the run: Ctrl+F9, Ctrl+Shift+F9";
+    "N\u00e4chster Schritt (F10, Bild ab oder Pfeil rechts)\n"
+    "Zur\u00fcck durch den Lauf: Umschalt+F10, Bild auf oder Pfeil links\n"
+    "Erster und letzter Schritt: Pos1, Ende; zu einem Schritt: Strg+G\n"
+    "Haltepunkt in der Zeile des Listings: F9; weiter bis zum n\u00e4chsten: F8\n"
+    "Bis zu dieser Zeile: Strg+F10; anhalten: Pause\n"
+    "N\u00e4chster oder voriger Schritt dieser Zeile: Strg+F9, Strg+Umschalt+F9\n"
+    "Im Pr\u00e4sentationsmodus (F11) auch auf Regler und Listing\n"
+    "Alle Tasten: F1";

@@ -53,3 +53,8 @@ void LayoutWindow(CDialog& dialog, const WindowControls& c, int cx, int cy) {
     c.labelStartZ.MoveWindow(m - 2 * lw - 2 * ew - 30, rowRow, lw, eh);
     dialog.Invalidate();
 }
+
+Rect BesideWatchFrame(const CWnd& watchFrame) {
+    const Rect watch = watchFrame.GetRectInParent();
+    return {6, watch.top, watch.left - 6, watch.bottom};
+}

@@ -26,3 +26,7 @@ struct WindowControls {
 // Places the controls for a client area of cx x cy and invalidates the whole
 // client area. Does nothing while the controls do not exist yet.
 void LayoutWindow(CDialog& dialog, const WindowControls& controls, int cx, int cy);
+
+// Where a note about the window's state goes: left of the watch frame and
+// below the maze frame, covering no cell.
+Rect BesideWatchFrame(const CWnd& watchFrame);

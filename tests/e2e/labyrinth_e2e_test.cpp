@@ -55,8 +55,10 @@ struct RunState {
     std::string maze;
     std::vector<Gesture> gestures;
     std::function<bool(ProgramUnderTest&, XDisplay&)> reached;
-    // Not while another window of the program has the keyboard.
-    bool escapeReachesTheMainWindow = true;
+    // Escape closes the main window only with no run in progress (and not
+    // while another window of the program has the keyboard).
+    bool escapeCloses = false;
+    bool mainWindowHasTheKeyboard = true;
 };
 
 bool NoRun(ProgramUnderTest& program, XDisplay&) { return !program.Worker(); }
@@ -83,7 +85,7 @@ bool AboutBoxShown(ProgramUnderTest& program, XDisplay& display) {
 }
 
 const RunState kRunStates[] = {
-    {"Idle", kSmallMaze, {}, NoRun},
+    {"Idle", kSmallMaze, {}, NoRun, true},
     {"WaitingForTheStart", kSmallMaze, {Keys{StartAtSpeed("End")}}, WaitsOnTheConsole},
     {"WaitingForTheGoal", kSmallMaze, {Keys{StartAtSpeed("End")}, ConsoleLine{"1 1"}}, WaitsOnTheConsole},
     // Speed 0, as the window opens: the first trace point pauses until Step.
@@ -92,8 +94,8 @@ const RunState kRunStates[] = {
     {"SleepingBetweenSteps", kSmallMaze, {Keys{StartAtSpeed("Right")}}, SleepsBetweenSteps},
     {"SearchingAtFullSpeed", WindingCorridor(),
      {Keys{StartAtSpeed("End")}, ConsoleLine{"1 1"}, ConsoleLine{"97 96"}}, Searches},
-    {"AboutBoxOpenedByAltSpace", kSmallMaze, {AboutEntry{MenuOpening::AltSpace}}, AboutBoxShown, false},
-    {"AboutBoxOpenedByARightClick", kSmallMaze, {AboutEntry{MenuOpening::RightClickOnBackground}}, AboutBoxShown,
+    {"AboutBoxOpenedByAltSpace", kSmallMaze, {AboutEntry{MenuOpening::AltSpace}}, AboutBoxShown, false, false},
+    {"AboutBoxOpenedByARightClick", kSmallMaze, {AboutEntry{MenuOpening::RightClickOnBackground}}, AboutBoxShown, false,
      false},
 };
 
@@ -217,10 +219,8 @@ std::vector<MainWindowCase> MainWindowCases() {
     for (const auto start : {ProgramUnderTest::Start::FromTerminal, ProgramUnderTest::Start::WithoutTerminal}) {
         for (const RunState& state : kRunStates) {
             cases.push_back({&state, Closing::CloseBox, start});
-            if (state.escapeReachesTheMainWindow) {
-                cases.push_back({&state, Closing::EscapeKey, start});
-                cases.push_back({&state, Closing::SystemMenu, start});
-            }
+            if (state.escapeCloses) cases.push_back({&state, Closing::EscapeKey, start});
+            if (state.mainWindowHasTheKeyboard) cases.push_back({&state, Closing::SystemMenu, start});
             cases.push_back({&state, Closing::TerminationSignal, start});
         }
     }

@@ -105,16 +105,33 @@ private slots:
         }
     }
 
+    // The hint only while the run asks, and only over an open cell.
     void toolTipText_data() {
+        QTest::addColumn<char>("content");
+        QTest::addColumn<int>("asked");
         QTest::addColumn<bool>("terminal");
         QTest::addColumn<QString>("text");
-        QTest::newRow("console window") << false << "Zeile 3, Spalte 7";
-        QTest::newRow("terminal") << true << QString::fromUtf8("Zeile 3, Spalte 7 – im Terminal eintippen");
+        const int none = int(Prompt::None);
+        const int start = int(Prompt::Start);
+        const int goal = int(Prompt::Goal);
+        QTest::newRow("open, not asked") << ' ' << none << false << "Zeile 3, Spalte 7";
+        QTest::newRow("open, not asked, terminal") << ' ' << none << true << "Zeile 3, Spalte 7";
+        QTest::newRow("open, start asked")
+            << ' ' << start << false << QString::fromUtf8("Zeile 3, Spalte 7 – Klick setzt den Start");
+        QTest::newRow("open, goal asked")
+            << ' ' << goal << false << QString::fromUtf8("Zeile 3, Spalte 7 – Klick setzt das Ziel");
+        QTest::newRow("open, asked, terminal")
+            << ' ' << goal << true << QString::fromUtf8("Zeile 3, Spalte 7 – im Terminal eintippen");
+        QTest::newRow("wall, asked") << '#' << start << false << QString::fromUtf8("Zeile 3, Spalte 7 – Wand");
+        QTest::newRow("wall, not asked") << '#' << none << true << QString::fromUtf8("Zeile 3, Spalte 7 – Wand");
+        QTest::newRow("path, asked") << '>' << start << false << "Zeile 3, Spalte 7";
     }
     void toolTipText() {
+        QFETCH(char, content);
+        QFETCH(int, asked);
         QFETCH(bool, terminal);
         QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(CellToolTipText({3, 7}, terminal)), text);
+        QCOMPARE(QString::fromStdString(CellToolTipText({3, 7}, content, Prompt(asked), terminal)), text);
     }
 
     // The window's tooltip follows the maze it shows: none before a maze
@@ -130,7 +147,7 @@ private slots:
 
         QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
         QVERIFY(StepToRow(dialog, 92));
-        const QString named = QString::fromUtf8("Zeile 1, Spalte 2 – im Terminal eintippen");
+        const QString named = QString::fromUtf8("Zeile 1, Spalte 2");
         QTRY_COMPARE(ToolTipAt(dialog, middle), named);
         QTRY_COMPARE(ToolTipAt(dialog, QPoint(area.left() + area.width(), middle.y())), QString());
         QTRY_COMPARE(ToolTipAt(dialog, QPoint(middle.x(), frame.bottom() + 3)), QString());

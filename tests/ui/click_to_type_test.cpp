@@ -76,8 +76,8 @@ private slots:
     void cleanup() { WorkerThread::JoinAll(); }
 
     // The start and goal clicked are those the run reads, echoed as typed;
-    // a second click on the same prompt adds nothing. With a console window
-    // the tooltip names the cell only.
+    // a second click on the same prompt adds nothing, and a click on a wall
+    // types nothing. With a console window the tooltip says what a click does.
     void clickTypesTheStartAndTheGoal() {
         CLabyrinthDlg dialog;
         const auto finish = qScopeGuard([&] { FinishRunInWindow(dialog); });
@@ -85,7 +85,10 @@ private slots:
         Speed(dialog)->setValue(10);
         QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
         QVERIFY(AsksAt(95));
-        QTRY_COMPARE(ToolTipAt(dialog, CellCentre(dialog, 1, 2)), QString("Zeile 1, Spalte 2"));
+        QTRY_COMPARE(ToolTipAt(dialog, CellCentre(dialog, 1, 2)),
+                     QString::fromUtf8("Zeile 1, Spalte 2 – Klick setzt den Start"));
+        QTRY_COMPARE(ToolTipAt(dialog, CellCentre(dialog, 0, 2)), QString::fromUtf8("Zeile 0, Spalte 2 – Wand"));
+        ClickCell(dialog, 0, 2);
         ClickCell(dialog, 1, 1);
         ClickCell(dialog, 1, 1);
         QVERIFY(AsksAt(97));
@@ -132,6 +135,34 @@ private slots:
         QVERIFY(RunEnds(dialog));
         QCOMPARE(Run(), QString("1 3 1 1"));
         QVERIFY(!TheConsoleWindow()->toPlainText().contains("1 2"));
+    }
+
+    // Typed in the main window at a prompt, the keys go to the console
+    // window as if typed there, Backspace and Enter included, whichever
+    // control has the focus; the console shows them, and Enter closes nothing.
+    void keysTypedInTheMainWindowGoToTheConsole() {
+        CLabyrinthDlg dialog;
+        const auto finish = qScopeGuard([&] { FinishRunInWindow(dialog); });
+        QVERIFY(dialog.Create());
+        Speed(dialog)->setValue(10);
+        QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
+        QVERIFY(AsksAt(95));
+        QWidget* listing = Listing(dialog);
+        listing->setFocus();
+        QTest::keyClicks(listing, "1 2");
+        QTest::keyClick(listing, Qt::Key_Backspace);
+        QTest::keyClick(listing, Qt::Key_1);
+        QTest::keyClick(listing, Qt::Key_Return);
+        QVERIFY(AsksAt(97));
+        QWidget* field = dialog.GetDlgItem(IDC_EDIT_ZIEL_S);
+        field->setFocus();
+        QTest::keyClicks(field, "1 3");
+        QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(RunEnds(dialog));
+        QCOMPARE(Run(), QString("1 1 1 3"));
+        QVERIFY(dialog.GetSafeHwnd()->isVisible());
+        QTRY_VERIFY(TheConsoleWindow()->toPlainText().contains("Start (Zeile Spalte): 1 1\n"));
+        QTRY_VERIFY(TheConsoleWindow()->toPlainText().contains("Ziel (Zeile Spalte): 1 3\n"));
     }
 
 private:

@@ -179,7 +179,7 @@ private slots:
         MazeWindow maze(kCorridor, "");
         QVERIFY(maze.dialog.Create());
         QVERIFY(Button(maze.dialog, IDC_START)->toolTip().contains("F5"));
-        QVERIFY(Button(maze.dialog, IDC_STEP)->toolTip().contains("Shift+F10"));
+        QVERIFY(Button(maze.dialog, IDC_STEP)->toolTip().contains("Umschalt+F10"));
     }
 
     // Page keys keep their meaning where they have one; F5 starts.

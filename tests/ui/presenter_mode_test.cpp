@@ -1,0 +1,165 @@
+// Presenter mode in the real window: turned on and off by F11 and by the
+// system menu and kept between starts; the whole window scaled by the zoom
+// with every listing row whole; Pause; the run's last picture kept.
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "control/worker_thread.h"
+#include "test_support.h"
+#include "window_probe.h"
+
+namespace {
+
+bool Show(CLabyrinthDlg& dialog) {
+    return dialog.Create() && QTest::qWaitForWindowActive(dialog.GetSafeHwnd());
+}
+
+void PresenterKey(const CLabyrinthDlg& dialog) { QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_F11); }
+
+QAction* PresenterEntry(const CLabyrinthDlg& dialog) {
+    for (QAction* entry : dialog.GetSystemMenu()->GetSafeHmenu()->actions())
+        if (!entry->isSeparator() && entry->data().toUInt() == IDM_PRESENTER_MODE) return entry;
+    return nullptr;
+}
+
+QSize SizeOf(const CLabyrinthDlg& dialog, int id) { return dialog.GetDlgItem(id)->size(); }
+
+bool ShowsThePast(const CLabyrinthDlg& dialog) {
+    for (QLabel* label : dialog.GetSafeHwnd()->findChildren<QLabel*>())
+        if (label->text().startsWith("Rückblick") && label->isVisible()) return true;
+    return false;
+}
+
+// The colours of the maze area's pixels, as many as there are.
+int ColoursInMazeArea(const CLabyrinthDlg& dialog) {
+    const QRect area = dialog.GetDlgItem(IDC_MAZE_FRAME)->geometry().adjusted(1, 1, -1, -1);
+    const QImage image = dialog.GetSafeHwnd()->grab().toImage().copy(area);
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+    return int(colours.size());
+}
+
+}  // namespace
+
+class PresenterModeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_settings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    }
+    void init() { QSettings(QStringLiteral("labyrinth"), QStringLiteral("labyrinth")).clear(); }
+    void cleanup() { WorkerThread::JoinAll(); }
+
+    void f11AndTheSystemMenuTurnItOnAndOffAndItIsKept() {
+        {
+            CLabyrinthDlg dialog;
+            QVERIFY(Show(dialog));
+            QVERIFY(!dialog.GetSafeHwnd()->isFullScreen());
+            QVERIFY(PresenterEntry(dialog) && !PresenterEntry(dialog)->isChecked());
+            PresenterKey(dialog);
+            QVERIFY(dialog.GetSafeHwnd()->isFullScreen());
+            QVERIFY(PresenterEntry(dialog)->isChecked());
+        }
+        {
+            CLabyrinthDlg dialog;
+            QVERIFY(Show(dialog));
+            QVERIFY(dialog.GetSafeHwnd()->isFullScreen());
+            PresenterEntry(dialog)->trigger();
+            QVERIFY(!dialog.GetSafeHwnd()->isFullScreen());
+            QCOMPARE(SizeOf(dialog, IDC_START), QSize(75, 23));
+        }
+        CLabyrinthDlg dialog;
+        QVERIFY(Show(dialog));
+        QVERIFY(!dialog.GetSafeHwnd()->isFullScreen());
+    }
+
+    // The zoom scales the buttons, the fields, the labels and their texts;
+    // at 200 % on 1024 x 768 every listing row shows whole, wrapped, with
+    // no sideways scrolling. Outside presenter mode only the listing zooms.
+    void zoomScalesTheWholeWindow() {
+        CLabyrinthDlg dialog;
+        QVERIFY(Show(dialog));
+        QWidget* label = dialog.GetDlgItem(IDC_LABEL_START_Z);
+        const QSize button = SizeOf(dialog, IDC_START);
+        const QSize field = SizeOf(dialog, IDC_EDIT_START_S);
+        const int text = QFontInfo(label->font()).pixelSize();
+        PresenterKey(dialog);
+        for (int i = 0; i < 4; ++i) QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_Plus, Qt::ControlModifier);
+        dialog.GetSafeHwnd()->setGeometry(0, 0, 1024, 768);
+        QCOMPARE(dialog.GetSafeHwnd()->size(), QSize(1024, 768));
+        QCOMPARE(SizeOf(dialog, IDC_START), button * 2);
+        QCOMPARE(SizeOf(dialog, IDC_STEP), button * 2);
+        QCOMPARE(SizeOf(dialog, IDC_EDIT_START_S), field * 2);
+        QVERIFY(QFontInfo(label->font()).pixelSize() >= 2 * text - 1);
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance("start_z") <= label->width());
+
+        QTreeWidget* listing = Listing(dialog);
+        QTRY_COMPARE(listing->horizontalScrollBar()->maximum(), 0);
+        const int width = listing->viewport()->width();
+        const QFontMetrics metrics(listing->font());
+        for (int row = 0; row < listing->topLevelItemCount(); ++row) {
+            QTreeWidgetItem* item = listing->topLevelItem(row);
+            const QRect needed = metrics.boundingRect(QRect(0, 0, width - 8, 10000), Qt::TextWordWrap, item->text(0));
+            QTRY_VERIFY2(listing->visualItemRect(item).height() >= needed.height(), qPrintable(item->text(0)));
+            QVERIFY(listing->visualItemRect(item).width() <= width);
+        }
+
+        PresenterKey(dialog);
+        QCOMPARE(SizeOf(dialog, IDC_START), button);
+        QCOMPARE(QFontInfo(label->font()).pixelSize(), text);
+        QCOMPARE(listing->columnWidth(0), 1600);  // the listing's own zoom stays
+    }
+
+    // Pause holds the run at its next trace point, whatever has the focus,
+    // and leaves the slider as it is; Step lets it go on at that speed.
+    void pauseHoldsTheRunAndStepLetsItGoOn() {
+        MazeWindow maze(kCorridor, "1 1 1 3\n");
+        CLabyrinthDlg& dialog = maze.dialog;
+        QVERIFY(Show(dialog));
+        PresenterKey(dialog);
+        Speed(dialog)->setValue(9);
+        QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
+        Speed(dialog)->setFocus();
+        QTest::keyClick(Speed(dialog), Qt::Key_Pause);
+        QVERIFY(ServeUntil([] { return RunIsHeld(); }, std::chrono::seconds(10)));
+        QCOMPARE(Speed(dialog)->value(), 9);
+        const std::size_t held = dialog.History().Count();
+        QTest::keyClick(Speed(dialog), Qt::Key_F10);
+        QVERIFY(ServeUntil([&] { return dialog.History().Count() > held + 2; }, std::chrono::seconds(10)));
+        PresenterKey(dialog);
+    }
+
+    // At full speed the run's end would clear the picture at once; in
+    // presenter mode its last trace point stays, as a look back, until Start.
+    void lastPictureStaysAfterTheRun() {
+        MazeWindow maze(kCorridor, "1 1 1 3\n1 1 1 3\n");
+        CLabyrinthDlg& dialog = maze.dialog;
+        QVERIFY(Show(dialog));
+        PresenterKey(dialog);
+        Speed(dialog)->setValue(10);
+        QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
+        QVERIFY(ServeUntil([] { return g_pWorker == nullptr; }, std::chrono::seconds(10)));
+        QVERIFY(ShowsThePast(dialog));
+        QCOMPARE(SelectedRows(dialog), std::set<int>{104});
+        QVERIFY(ColoursInMazeArea(dialog) >= 3);  // walls, open cells, the path's markers
+        QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
+        QVERIFY(!ShowsThePast(dialog));
+        QVERIFY(ServeUntil([] { return g_pWorker == nullptr; }, std::chrono::seconds(10)));
+        PresenterKey(dialog);
+    }
+
+private:
+    QTemporaryDir m_settings;
+};
+
+QTEST_MAIN(PresenterModeTest)
+#include "presenter_mode_test.moc"

@@ -1,0 +1,212 @@
+// The main window's keys against the states of a run: Enter and Escape close
+// the window only when nothing would be lost, and the paging keys step
+// wherever the focus is in presenter mode, but keep their meaning on the
+// slider and the listing outside it.
+
+#include <unistd.h>
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "control/worker_thread.h"
+#include "test_support.h"
+#include "window_probe.h"
+
+namespace {
+
+// Standard input on a pipe that nothing is written to yet: a run reading
+// its start waits there, as on a terminal nobody types into.
+class WaitingInput {
+public:
+    WaitingInput() {
+        if (pipe(m_pipe) != 0) return;
+        m_saved = dup(STDIN_FILENO);
+        dup2(m_pipe[0], STDIN_FILENO);
+        std::clearerr(stdin);
+    }
+    ~WaitingInput() {
+        Type("1 1\n1 3\n");
+        close(m_pipe[1]);
+        dup2(m_saved, STDIN_FILENO);
+        close(m_saved);
+        close(m_pipe[0]);
+    }
+    void Type(const std::string& text) const {
+        if (write(m_pipe[1], text.data(), text.size()) != ssize_t(text.size())) qWarning("input lost");
+    }
+
+private:
+    int m_pipe[2] = {-1, -1};
+    int m_saved = -1;
+};
+
+enum class State { Idle, Paused, Sleeping, LookingBack, AtThePrompt };
+
+bool Reach(const CLabyrinthDlg& dialog, State state) {
+    switch (state) {
+    case State::Idle:
+        return true;
+    case State::Paused:
+        QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
+        return WaitForPause(dialog);
+    case State::Sleeping:
+        Speed(dialog)->setValue(1);
+        QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
+        return QTest::qWaitFor([] { return g_nSelectedRow == 100; });
+    case State::LookingBack:
+        Speed(dialog)->setValue(10);
+        QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
+        if (!ServeUntil([] { return g_pWorker == nullptr; }, std::chrono::seconds(10))) return false;
+        QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_F10, Qt::ShiftModifier);
+        return Button(dialog, IDC_STEP)->isEnabled();
+    case State::AtThePrompt:
+        Speed(dialog)->setValue(10);
+        QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
+        return QTest::qWaitFor([] { return g_nSelectedRow == 95; });
+    }
+    return false;
+}
+
+QLabel* LabelSaying(const CLabyrinthDlg& dialog, const QString& text) {
+    for (QLabel* label : dialog.GetSafeHwnd()->findChildren<QLabel*>())
+        if (label->text() == text) return label;
+    return nullptr;
+}
+
+enum class Effect { Steps, GoesBack, Kept };
+
+}  // namespace
+
+class WindowKeysTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_settings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    }
+    void init() { QSettings(QStringLiteral("labyrinth"), QStringLiteral("labyrinth")).clear(); }
+    void cleanup() { WorkerThread::JoinAll(); }
+
+    void enterAndEscapeCloseOnlyWhenNothingIsLost_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("closes");
+        const struct {
+            const char* name;
+            State state;
+            bool closes;
+        } states[] = {{"idle", State::Idle, true},
+                      {"paused", State::Paused, false},
+                      {"sleeping between steps", State::Sleeping, false},
+                      {"looking back", State::LookingBack, false},
+                      {"at the prompt", State::AtThePrompt, false}};
+        for (const auto& s : states) {
+            QTest::addRow("Enter, %s", s.name) << int(Qt::Key_Return) << int(s.state) << s.closes;
+            QTest::addRow("Escape, %s", s.name) << int(Qt::Key_Escape) << int(s.state) << s.closes;
+        }
+    }
+    void enterAndEscapeCloseOnlyWhenNothingIsLost() {
+        QFETCH(int, key);
+        QFETCH(int, state);
+        QFETCH(bool, closes);
+        MazeWindow maze(kCorridor, "1 1 1 3\n");
+        std::optional<WaitingInput> input;
+        if (State(state) == State::AtThePrompt) input.emplace();
+        CLabyrinthDlg& dialog = maze.dialog;
+        QVERIFY(dialog.Create());
+        QVERIFY(Reach(dialog, State(state)));
+        QWidget* start = Button(dialog, IDC_START);
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key(key));
+        QCOMPARE(!dialog.GetSafeHwnd()->isVisible(), closes);
+        // With the terminal as the console, the window says where to type.
+        QLabel* note = LabelSaying(dialog, "Eingabe im Terminal");
+        QVERIFY(note);
+        QCOMPARE(note->isVisible(), State(state) == State::AtThePrompt && key == Qt::Key_Return);
+    }
+
+    // The close box still closes mid-run, at once.
+    void closeBoxClosesMidRun() {
+        MazeWindow maze(kCorridor, "1 1 1 3\n");
+        CLabyrinthDlg& dialog = maze.dialog;
+        QVERIFY(dialog.Create());
+        QVERIFY(Reach(dialog, State::Paused));
+        dialog.GetSafeHwnd()->close();
+        QVERIFY(!dialog.GetSafeHwnd()->isVisible());
+    }
+
+    void pagingKeysOnTheSliderAndTheListing_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("focus");
+        QTest::addColumn<bool>("presenter");
+        QTest::addColumn<int>("effect");
+        QTest::newRow("Page Down on the slider") << int(Qt::Key_PageDown) << IDC_SPEED << false << int(Effect::Kept);
+        QTest::newRow("Page Up on the slider") << int(Qt::Key_PageUp) << IDC_SPEED << false << int(Effect::Kept);
+        QTest::newRow("Right on the slider") << int(Qt::Key_Right) << IDC_SPEED << false << int(Effect::Kept);
+        QTest::newRow("Page Down on the listing")
+            << int(Qt::Key_PageDown) << IDC_SOURCE_LIST << false << int(Effect::Kept);
+        QTest::newRow("Page Up on the listing") << int(Qt::Key_PageUp) << IDC_SOURCE_LIST << false << int(Effect::Kept);
+        QTest::newRow("presenter: Page Down on the slider")
+            << int(Qt::Key_PageDown) << IDC_SPEED << true << int(Effect::Steps);
+        QTest::newRow("presenter: Right on the slider") << int(Qt::Key_Right) << IDC_SPEED << true << int(Effect::Steps);
+        QTest::newRow("presenter: Page Up on the slider")
+            << int(Qt::Key_PageUp) << IDC_SPEED << true << int(Effect::GoesBack);
+        QTest::newRow("presenter: Page Down on the listing")
+            << int(Qt::Key_PageDown) << IDC_SOURCE_LIST << true << int(Effect::Steps);
+        QTest::newRow("presenter: Left on the listing")
+            << int(Qt::Key_Left) << IDC_SOURCE_LIST << true << int(Effect::GoesBack);
+    }
+    void pagingKeysOnTheSliderAndTheListing() {
+        QFETCH(int, key);
+        QFETCH(int, focus);
+        QFETCH(bool, presenter);
+        QFETCH(int, effect);
+        MazeWindow maze(kCorridor, "1 1 1 3\n");
+        CLabyrinthDlg& dialog = maze.dialog;
+        QVERIFY(dialog.Create());
+        // The keys of the whole window reach it while it is the active one.
+        QVERIFY(QTest::qWaitForWindowActive(dialog.GetSafeHwnd()));
+        if (presenter) QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_F11);
+        QCOMPARE(dialog.GetSafeHwnd()->isFullScreen(), presenter);
+        QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
+        QVERIFY(StepToRow(dialog, 92));
+        const std::size_t count = dialog.History().Count();
+        const bool slider = Effect(effect) == Effect::Kept && focus == IDC_SPEED;
+        if (slider) Speed(dialog)->setValue(5);
+        QWidget* target = dialog.GetDlgItem(focus);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key(key));
+        const bool lookingBack = Button(dialog, IDC_STEP)->isEnabled() && SelectedRows(dialog) != std::set<int>{92};
+        switch (Effect(effect)) {
+        case Effect::Steps:
+            QVERIFY(WaitForPause(dialog));
+            QCOMPARE(dialog.History().Count(), count + 1);
+            break;
+        case Effect::GoesBack:
+            QVERIFY(lookingBack);
+            QCOMPARE(dialog.History().Count(), count);
+            break;
+        case Effect::Kept:
+            QVERIFY(!lookingBack);
+            QCOMPARE(SelectedRows(dialog), std::set<int>{92});
+            QCOMPARE(dialog.History().Count(), count);
+            if (slider) QVERIFY(Speed(dialog)->value() != 5);
+            break;
+        }
+        if (presenter) QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_F11);
+    }
+
+private:
+    QTemporaryDir m_settings;
+};
+
+QTEST_MAIN(WindowKeysTest)
+#include "window_keys_test.moc"
