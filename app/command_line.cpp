@@ -30,19 +30,29 @@ Keys in the window:
   F5                        Start
   F10, Page Down, Right     Step; forward again while looking back
   Shift+F10, Page Up, Left  back through the run, as the window showed it
+  Home, End                 the run's first step; its live or last one
+  Ctrl+G                    go to a step by its number
+  F9                        breakpoint on the listing's focused row on or off
+                            (a double click does it too), kept for the next
+                            start; a run at any speed stops there
+  F8                        go on at full speed to the next breakpoint
+  Ctrl+F10                  go on at full speed to the focused row
+  Pause                     hold a run that goes on by itself
+  Ctrl+F9, Ctrl+Shift+F9    the focused row's next or previous step in the
+                            part of the run already made
   Ctrl+Plus, Ctrl+Minus     the listing's text larger or smaller (or Ctrl
                             with the mouse wheel); Ctrl+0 back to 100 %;
                             in presenter mode the whole window
   F11                       presenter mode on or off, kept for the next start:
                             full screen, paging keys step everywhere, the
                             run's last picture stays
-  Pause                     in presenter mode: hold the run, and go on
   F1                        a window listing the keys
   Enter, Escape             close the window, only with no run and no look
                             back; at the start and goal prompts, digits,
                             blanks, Backspace and Enter go to the console
 Outside presenter mode, on the speed slider and the listing, Page Up,
-Page Down, Right and Left keep their usual meaning.
+Page Down, Right and Left keep their usual meaning; there Home and End
+always do.
 )";
 
 // The options every Qt program takes, which the toolkit reads before the

@@ -44,10 +44,16 @@ constexpr char kHelpKeys[] =
     "F5\n"
     "F10, Bild ab, Pfeil rechts\n"
     "Umschalt+F10, Bild auf, Pfeil links\n"
+    "Pos1, Ende\n"
+    "Strg+G\n"
+    "F9, Doppelklick auf eine Zeile\n"
+    "F8\n"
+    "Strg+F10\n"
+    "Pause\n"
+    "Strg+F9, Strg+Umschalt+F9\n"
     "Strg+Plus, Strg+Minus, Strg+0\n"
     "\n"
     "F11\n"
-    "Pause\n"
     "Ziffern, Leertaste, R\u00fccktaste\n"
     "Eingabetaste, Esc\n"
     "Alt+Leertaste, Alt+F4\n"
@@ -56,18 +62,24 @@ constexpr char kHelpActions[] =
     "Lauf starten\n"
     "n\u00e4chster Schritt; im R\u00fcckblick vorw\u00e4rts\n"
     "zur\u00fcck durch den Lauf (R\u00fcckblick)\n"
+    "erster Schritt; letzter (im Lauf der wartende)\n"
+    "zu einem Schritt gehen\n"
+    "Haltepunkt in der Zeile setzen oder l\u00f6schen\n"
+    "weiter bis zum n\u00e4chsten Haltepunkt\n"
+    "weiter bis zu der Zeile des Listings\n"
+    "den laufenden Lauf anhalten\n"
+    "n\u00e4chster, voriger Schritt dieser Zeile\n"
     "Listing gr\u00f6\u00dfer, kleiner, 100 % (auch Strg+Mausrad);\n"
     "im Pr\u00e4sentationsmodus das ganze Fenster\n"
     "Pr\u00e4sentationsmodus ein und aus\n"
-    "im Pr\u00e4sentationsmodus: anhalten und weiter\n"
     "Start und Ziel eingeben, wenn das Programm fragt\n"
     "schlie\u00dfen, wenn weder ein Lauf noch ein R\u00fcckblick l\u00e4uft\n"
     "Systemmen\u00fc, Programm beenden\n"
     "diese Hilfe schlie\u00dfen";
 
 constexpr std::array kHelpControls = {
-    ControlTemplate{IDC_STATIC, ControlKind::StaticText, kHelpKeys, 7, 7, 125, 100, kNoPrefix},
-    ControlTemplate{IDC_STATIC, ControlKind::StaticText, kHelpActions, 135, 7, 185, 100, kNoPrefix},
+    ControlTemplate{IDC_STATIC, ControlKind::StaticText, kHelpKeys, 7, 7, 125, 150, kNoPrefix},
+    ControlTemplate{IDC_STATIC, ControlKind::StaticText, kHelpActions, 135, 7, 185, 150, kNoPrefix},
 };
 
 constexpr std::array kDialogs = {
@@ -77,7 +89,7 @@ constexpr std::array kDialogs = {
                    kLabyrinthControls},
     DialogTemplate{IDD_ABOUTBOX, "Info über Vorlo", "MS Sans Serif", 8, 235, 55,
                    kModalFrame | kCaption | kSystemMenu, kAboutControls},
-    DialogTemplate{IDD_HELP, "Tasten", "MS Sans Serif", 8, 327, 114, kModalFrame | kCaption | kSystemMenu,
+    DialogTemplate{IDD_HELP, "Tasten", "MS Sans Serif", 8, 327, 164, kModalFrame | kCaption | kSystemMenu,
                    kHelpControls},
 };
 

@@ -570,11 +570,10 @@ TEST_P(StartedWithTheWindowManager, MainWindowShowsAtItsPlaceAndSize) {
     }
     m_window = WaitForWindow(kMainTitle);
     ASSERT_NE(m_window, 0u) << "the main window is not on the screen\n" << Diagnostics();
-    EXPECT_TRUE(Eventually([&] { return m_display.OuterGeometry(m_window) == kMainWindowPlace; }))
-        << m_display.OuterGeometry(m_window);
-    if (c.comes) {
-        EXPECT_GT(m_display.ClientGeometry(m_window).y, kMainWindowPlace.y) << "no frame";
-    }
+    // A window manager that comes after the window frames it when it comes.
+    const auto framed = [&] { return !c.comes || m_display.ClientGeometry(m_window).y > kMainWindowPlace.y; };
+    EXPECT_TRUE(Eventually([&] { return m_display.OuterGeometry(m_window) == kMainWindowPlace && framed(); }))
+        << m_display.OuterGeometry(m_window) << (framed() ? "" : ", no frame");
 }
 
 INSTANTIATE_TEST_SUITE_P(UnderAWindowManager, StartedWithTheWindowManager, testing::ValuesIn(kManagerArrivals),

@@ -7,13 +7,12 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QScrollBar>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
 #include "platform/controls.h"
 #include "trace/trace.h"
+#include "run_probe.h"
 #include "window_probe.h"
 
 namespace {
@@ -67,12 +66,9 @@ class ListingZoomTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QVERIFY(m_settings.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-    }
+    void initTestCase() { QVERIFY(m_settings.IsValid()); }
     void init() {
-        QSettings(QStringLiteral("labyrinth"), QStringLiteral("labyrinth")).clear();
+        PrivateSettings::Clear();
         g_nSelectedRow = -1;
     }
 
@@ -147,7 +143,7 @@ private slots:
             QVERIFY(Show(dialog));
             for (const char action : QByteArray("++++")) Act(dialog, action);
         }
-        QVERIFY(QFile::exists(m_settings.filePath("labyrinth/labyrinth.conf")));
+        QVERIFY(QFile::exists(m_settings.FilePath()));
         {
             CLabyrinthDlg dialog;
             QVERIFY(Show(dialog));
@@ -169,7 +165,7 @@ private slots:
     }
     void storedValueThatIsNoStepIsFullSize() {
         QFETCH(QVariant, stored);
-        QSettings(QStringLiteral("labyrinth"), QStringLiteral("labyrinth")).setValue("Listing/Zoom", stored);
+        PrivateSettings::Open().setValue("Listing/Zoom", stored);
         CLabyrinthDlg dialog;
         QVERIFY(Show(dialog));
         QCOMPARE(PixelSize(dialog), 12);
@@ -178,7 +174,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir m_settings;
+    PrivateSettings m_settings;
 };
 
 QTEST_MAIN(ListingZoomTest)

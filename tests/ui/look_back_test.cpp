@@ -14,66 +14,10 @@
 #include "control/worker_thread.h"
 #include "demo/maze.h"
 #include "test_support.h"
+#include "run_probe.h"
 #include "window_probe.h"
 
 namespace {
-
-// What the window shows of a trace point: the highlighted row, the four
-// fields and the maze area's pixels.
-struct Shown {
-    std::set<int> rows;
-    QStringList fields;
-    QImage maze;
-
-    bool operator==(const Shown&) const = default;
-};
-
-QString Describe(const Shown& shown) {
-    QStringList rows;
-    for (const int row : shown.rows) rows << QString::number(row);
-    return QString("rows {%1}, fields %2").arg(rows.join(' '), shown.fields.join(' '));
-}
-
-Shown ShownNow(const CLabyrinthDlg& dialog) {
-    const QRect area = dialog.GetDlgItem(IDC_MAZE_FRAME)->geometry().adjusted(1, 1, -1, -1);
-    return {SelectedRows(dialog), Fields(dialog), dialog.GetSafeHwnd()->grab().toImage().copy(area)};
-}
-
-int ListingScroll(const CLabyrinthDlg& dialog) { return Listing(dialog)->verticalScrollBar()->value(); }
-
-// The note that marks the past, null if the window has none.
-QLabel* Note(const CLabyrinthDlg& dialog) {
-    for (QLabel* label : dialog.GetSafeHwnd()->findChildren<QLabel*>())
-        if (label->text().startsWith("Rückblick")) return label;
-    return nullptr;
-}
-
-bool ShowsThePast(const CLabyrinthDlg& dialog) { return Note(dialog) && Note(dialog)->isVisible(); }
-
-void Back(const CLabyrinthDlg& dialog) { QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_F10, Qt::ShiftModifier); }
-void Forward(const CLabyrinthDlg& dialog) { QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_F10); }
-
-// At speed 0: the run waits at its trace point count, or has ended.
-bool WaitForPauseOrEnd(const CLabyrinthDlg& dialog, std::size_t count) {
-    return ServeUntil(
-        [&] {
-            return (dialog.History().Count() == count && Button(dialog, IDC_STEP)->isEnabled()) ||
-                   Button(dialog, IDC_START)->isEnabled();
-        },
-        std::chrono::seconds(10));
-}
-
-// A whole run at speed 0: what each pause shows, pressing on after each.
-std::vector<Shown> PausesOfARun(const CLabyrinthDlg& dialog, const std::function<void()>& press) {
-    std::vector<Shown> pauses;
-    QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
-    while (pauses.size() < 2000 && WaitForPauseOrEnd(dialog, pauses.size() + 1) &&
-           !Button(dialog, IDC_START)->isEnabled()) {
-        pauses.push_back(ShownNow(dialog));
-        press();
-    }
-    return pauses;
-}
 
 void PressStep(const CLabyrinthDlg& dialog) { QTest::mouseClick(Button(dialog, IDC_STEP), Qt::LeftButton); }
 

@@ -6,12 +6,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "control/worker_thread.h"
 #include "test_support.h"
+#include "run_probe.h"
 #include "window_probe.h"
 
 namespace {
@@ -30,12 +29,6 @@ QAction* PresenterEntry(const CLabyrinthDlg& dialog) {
 
 QSize SizeOf(const CLabyrinthDlg& dialog, int id) { return dialog.GetDlgItem(id)->size(); }
 
-bool ShowsThePast(const CLabyrinthDlg& dialog) {
-    for (QLabel* label : dialog.GetSafeHwnd()->findChildren<QLabel*>())
-        if (label->text().startsWith("Rückblick") && label->isVisible()) return true;
-    return false;
-}
-
 // The colours of the maze area's pixels, as many as there are.
 int ColoursInMazeArea(const CLabyrinthDlg& dialog) {
     const QRect area = dialog.GetDlgItem(IDC_MAZE_FRAME)->geometry().adjusted(1, 1, -1, -1);
@@ -52,11 +45,8 @@ class PresenterModeTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QVERIFY(m_settings.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-    }
-    void init() { QSettings(QStringLiteral("labyrinth"), QStringLiteral("labyrinth")).clear(); }
+    void initTestCase() { QVERIFY(m_settings.IsValid()); }
+    void init() { PrivateSettings::Clear(); }
     void cleanup() { WorkerThread::JoinAll(); }
 
     void f11AndTheSystemMenuTurnItOnAndOffAndItIsKept() {
@@ -158,7 +148,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir m_settings;
+    PrivateSettings m_settings;
 };
 
 QTEST_MAIN(PresenterModeTest)
