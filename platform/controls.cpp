@@ -113,6 +113,14 @@ void CListCtrl::SetHighlightColor(const std::optional<Color>& color) {
     view->setPalette(palette);
 }
 
+void CListCtrl::SetItemBackground(int item, const std::optional<Color>& color) {
+    QTreeWidget* view = ListView(*this);
+    QTreeWidgetItem* row = view ? view->topLevelItem(item) : nullptr;
+    if (!row) return;
+    row->setBackground(0, color ? QBrush(ToQColor(*color)) : QBrush());
+    row->setForeground(0, color ? QBrush(Qt::white) : QBrush());
+}
+
 void CStatic::Create(const std::string& text, CWnd& parent) {
     auto* label = new QLabel(QString::fromStdString(text), parent.GetSafeHwnd());
     label->setTextFormat(Qt::PlainText);

@@ -42,6 +42,9 @@ public:
     // The selected item's background, with white text; none gives the list
     // back the colours it had before the first call.
     void SetHighlightColor(const std::optional<Color>& color);
+    // An item's own background, with white text; none gives it back the
+    // list's colours.
+    void SetItemBackground(int item, const std::optional<Color>& color);
 };
 
 class CSliderCtrl : public CWnd {

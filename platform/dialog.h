@@ -34,7 +34,10 @@ inline constexpr int VK_PRIOR = 0x21;  // Page Up
 inline constexpr int VK_NEXT = 0x22;  // Page Down
 inline constexpr int VK_LEFT = 0x25;
 inline constexpr int VK_RIGHT = 0x27;
+inline constexpr int VK_F2 = 0x71;
 inline constexpr int VK_F5 = 0x74;
+inline constexpr int VK_F6 = 0x75;
+inline constexpr int VK_F7 = 0x76;
 inline constexpr int VK_F10 = 0x79;
 
 // A key pressed in the dialog, before the control with the focus sees it.

@@ -5,6 +5,7 @@
 constexpr int IDD_ABOUTBOX = 100;
 constexpr int IDS_ABOUTBOX = 101;
 constexpr int IDD_LABYRINTH_DIALOG = 102;
+constexpr int IDS_CALLVIEW = 103;
 constexpr int IDR_MAINFRAME = 128;
 
 // The window commands of every system menu.
@@ -34,6 +35,8 @@ constexpr int IDC_EDIT_ZIEL_S = 1025;
 // The about entry of the system menu. System commands keep their low four
 // bits free, so compare with those bits cleared.
 constexpr unsigned IDM_ABOUTBOX = 0x0010;
+// The system-menu entry that shows and hides the call view.
+constexpr unsigned IDM_CALLVIEW = 0x0020;
 
 // Commands of the keys that zoom the listing.
 constexpr int ID_ZOOM_IN = 32771;

@@ -11,6 +11,7 @@ struct StringEntry {
 
 constexpr StringEntry kStrings[] = {
     {IDS_ABOUTBOX, "Inf&o über Vorlo..."},
+    {IDS_CALLVIEW, "&Aufrufe\tF2"},
     {IDS_RESTORE, "&Wiederherstellen"},
     {IDS_MOVE, "Ver&schieben"},
     {IDS_SIZE, "&Größe ändern"},

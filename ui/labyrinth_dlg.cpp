@@ -9,6 +9,7 @@
 #include "res/string_table.h"
 #include "trace/source_listing.h"
 #include "ui/about_dlg.h"
+#include "ui/call_steps.h"
 #include "ui/cell_pick.h"
 #include "ui/maze_geometry.h"
 #include "ui/window_keys.h"
@@ -59,6 +60,7 @@ Rect CLabyrinthDlg::MazeArea() const { return ::MazeArea(m_mazeFrame.GetRectInPa
 void CLabyrinthDlg::InvalidateCells(const TracePoint& point) {
     RunOnInterfaceThread([&] {
         m_shown.Apply(point);
+        m_callView.Follow(point);
         const Rect area = MazeArea();
         if (point.whole) CDialog::InvalidateRect(area);
         for (int i = 0; i < point.cellCount; ++i)
@@ -74,10 +76,12 @@ void CLabyrinthDlg::UpdateWindow() {
     RunOnInterfaceThread([&] {
         // At full speed no trace point pauses, and the screen cannot show
         // more than one a frame: the latest goes on it by the next frame.
-        if (m_speed.GetPos() == kFullSpeed || g_stopRules.AtFullSpeed())
+        const bool byNextFrame = m_speed.GetPos() == kFullSpeed || g_stopRules.AtFullSpeed();
+        if (byNextFrame)
             CDialog::UpdateWindowByNextFrame();
         else
             CDialog::UpdateWindow();
+        m_callView.UpdateWindow(byNextFrame);
     });
 }
 
@@ -140,6 +144,10 @@ void CLabyrinthDlg::DoDataExchange(CDataExchange* pDX) {
 
 bool CLabyrinthDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    if (CMenu* menu = GetSystemMenu()) {
+        menu->AppendSeparator();
+        menu->AppendMenu(IDM_CALLVIEW, LoadResourceString(IDS_CALLVIEW));
+    }
     AppendAboutEntry();
     SetIcon(m_hIcon);
     SetWindowText("Labyrinth (Kap. 7.6.2)");
@@ -157,6 +165,7 @@ bool CLabyrinthDlg::OnInitDialog() {
     m_listingZoom.Attach(*this, m_sourceList);
     m_speed.SetRange(0, kFullSpeed);
     MoveWindow(10, 10, 700, 500);  // its size event lays the window out
+    CreateCallView();
     return true;
 }
 
@@ -168,14 +177,32 @@ void CLabyrinthDlg::AppendAboutEntry() {
     menu->AppendMenu(IDM_ABOUTBOX, about);
 }
 
+// Beside the window just placed, following every move of the look back.
+void CLabyrinthDlg::CreateCallView() {
+    m_callView.Create({*this, m_sourceList, [this]() -> const ShownTracePoint& { return ShownNow(); },
+                       [this] { return MazeArea(); }});
+    m_lookBack.onMove = [this] {
+        if (m_lookBack.IsLookingBack())
+            m_callView.ShowPast(std::size_t(m_lookBack.ShownIndex()));
+        else
+            m_callView.ShowLive();
+    };
+}
+
+const ShownTracePoint& CLabyrinthDlg::ShownNow() const {
+    const ShownTracePoint* past = m_lookBack.Shown();
+    return past ? *past : m_shown;
+}
+
 void CLabyrinthDlg::FillListing() {
     for (int row = 0; row < kSourceLineCount; ++row) m_sourceList.InsertItem(row, g_sourceLines[row]);
 }
 
 void CLabyrinthDlg::OnPaint(CDC& dc) {
     if (!IsIconic()) {
-        const ShownTracePoint* past = m_lookBack.Shown();
-        PaintMaze(dc, past ? *past : m_shown, MazeArea());
+        const ShownTracePoint& shown = ShownNow();
+        PaintMaze(dc, shown, MazeArea());
+        m_callView.PaintMark(dc, MazeArea(), shown.picture.rows, shown.picture.columns);
         return;
     }
     // The background is erased already.
@@ -195,6 +222,10 @@ void CLabyrinthDlg::OnSize(unsigned, int cx, int cy) {
 }
 
 void CLabyrinthDlg::OnSysCommand(unsigned id) {
+    if ((id & 0xFFF0) == IDM_CALLVIEW) {
+        m_callView.Toggle();
+        return;
+    }
     if ((id & 0xFFF0) != IDM_ABOUTBOX) {
         CDialog::OnSysCommand(id);
         return;
@@ -229,7 +260,8 @@ void CLabyrinthDlg::OnListItemChanged(int id, int item) {
 }
 
 bool CLabyrinthDlg::PreTranslateMessage(const KeyMessage& message) {
-    switch (WindowKeyAction(message)) {
+    const KeyAction action = WindowKeyAction(message);
+    switch (action) {
     case KeyAction::Start:
         if (!m_start.IsWindowEnabled()) return false;
         OnCommand(IDC_START);
@@ -241,6 +273,15 @@ bool CLabyrinthDlg::PreTranslateMessage(const KeyMessage& message) {
     case KeyAction::Back:
         if (!m_lookBack.Back()) return false;
         ShowStopNote();
+        return true;
+    case KeyAction::StepOver:
+    case KeyAction::StepOut:
+        if (!StepByCalls(action == KeyAction::StepOver ? CallStep::Over : CallStep::Out, m_lookBack, g_runLog))
+            return false;
+        ShowStopNote();
+        return true;
+    case KeyAction::CallView:
+        m_callView.Toggle();
         return true;
     case KeyAction::None:
         break;

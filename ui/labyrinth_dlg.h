@@ -8,6 +8,7 @@
 #include "platform/font.h"
 #include "platform/icon.h"
 #include "trace/trace.h"
+#include "ui/call_view.h"
 #include "ui/listing_zoom.h"
 #include "ui/look_back.h"
 #include "ui/maze_view.h"
@@ -35,6 +36,7 @@ public:
 
     // Every trace point of the current or last run.
     const RunLog& History() const { return g_runLog; }
+    CallView& Calls() { return m_callView; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -52,6 +54,9 @@ protected:
 
 private:
     void AppendAboutEntry();
+    void CreateCallView();
+    // The trace point on the screen: the live one or the one looked back at.
+    const ShownTracePoint& ShownNow() const;
     void FillListing();
     Rect MazeArea() const;
     void PlaceStopNote();
@@ -81,4 +86,5 @@ private:
     LookBack m_lookBack{g_runLog, {*this, m_mazeFrame, m_sourceList, m_editStartZ, m_editStartS, m_editZielZ,
                                    m_editZielS, m_step, m_watchFrame}};
     ListingZoom m_listingZoom;
+    CallView m_callView{g_runLog};
 };

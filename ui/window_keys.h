@@ -6,11 +6,12 @@
 
 #include "platform/dialog.h"
 
-enum class KeyAction { None, Start, Step, Back };
+enum class KeyAction { None, Start, Step, Back, StepOver, StepOut, CallView };
 
 KeyAction WindowKeyAction(const KeyMessage& message);
 
 // The tooltips of Start and Step.
+inline constexpr char kCallKeysHint[] = "\nStep over a call: F6, out of it: F7\nThe calls in a window: F2";
 inline constexpr char kStartKeysHint[] = "Start a run (F5)";
 inline constexpr char kStepKeysHint[] =
     "Next step (F10, Page Down or Right)\nBack through the run: Shift+F10, Page Up or Left";
