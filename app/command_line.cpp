@@ -30,6 +30,10 @@ Keys in the window:
   F5                        Start
   F10, Page Down, Right     Step; forward again while looking back
   Shift+F10, Page Up, Left  back through the run, as the window showed it
+  F6                        step over a call: on to the next step at the
+                            same depth or less
+  F7                        step out of a call: on to the caller's next step
+  F2                        show or hide the call view, every active call
   Ctrl+Plus, Ctrl+Minus     the listing's text larger or smaller (or Ctrl
                             with the mouse wheel); Ctrl+0 back to 100 %
 On the speed slider and the listing, Page Up, Page Down, Right and Left

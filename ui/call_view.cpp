@@ -47,10 +47,11 @@ std::string DirectionText(char cell) { return cell && std::strchr("^v<>+", cell)
 
 Rect CallViewPlace(const Rect& mainWindow, const Rect& screen, const std::optional<Rect>& console) {
     const Rect beside = RightOf(mainWindow, mainWindow, screen);
-    if (!console) return beside;
-    for (const Rect& place : {beside, RightOf(*console, mainWindow, screen), Below(*console, mainWindow, screen)})
-        if (Fits(place) && !Meet(place, *console) && !Meet(place, mainWindow)) return place;
-    return beside;
+    for (const Rect& place : {beside, RightOf(console.value_or(beside), mainWindow, screen),
+                              Below(console.value_or(beside), mainWindow, screen)})
+        if (Fits(place) && !(console && Meet(place, *console)) && !Meet(place, mainWindow)) return place;
+    // A screen too small for both: at the screen's right edge, over the main window.
+    return {screen.right - kGap - kWidth, beside.top, screen.right - kGap, beside.bottom};
 }
 
 void CallView::Create(const Owner& owner) {

@@ -70,6 +70,9 @@ const QColor kMark(kSelectedCallColor.r, kSelectedCallColor.g, kSelectedCallColo
 
 }  // namespace
 
+Q_DECLARE_METATYPE(Rect)
+Q_DECLARE_METATYPE(std::optional<Rect>)
+
 class CallViewTest : public QObject {
     Q_OBJECT
 
@@ -81,7 +84,7 @@ private slots:
     void cleanup() { WorkerThread::JoinAll(); }
 
     // Closed at the first start; F2 and the menu entry show and hide it, and
-    // the next start opens it as the last one left it, beside the window.
+    // the next start opens it as the last one left it.
     void f2AndTheMenuShowItAndTheNextStartRemembers() {
         {
             MazeWindow maze(kCorridor, "");
@@ -91,9 +94,6 @@ private slots:
             Key(maze.dialog, Qt::Key_F2);
             QVERIFY(ViewShown());
             QCOMPARE(ViewWindow()->windowTitle(), QString("Labyrinth - Aufrufe"));
-            const QRect main = maze.dialog.GetSafeHwnd()->frameGeometry();
-            QVERIFY(!ViewWindow()->frameGeometry().intersects(main));
-            QVERIFY(ViewWindow()->frameGeometry().left() > main.right());
             QCOMPARE(Headline(), QString());  // between runs
             Key(maze.dialog, Qt::Key_F2);
             QVERIFY(!ViewShown());
@@ -114,6 +114,33 @@ private slots:
         QVERIFY(!ViewShown());
         QVERIFY(again.dialog.GetSafeHwnd()->isVisible());
         QCOMPARE(GetProfileInt("CallView", "Open", -1), 0);
+    }
+
+    // Right of the main window at 10, 10, 700 x 500 outside, clear of the
+    // console window wherever that stands, and on the screen.
+    void itOpensBesideTheMainWindowClearOfTheConsole_data() {
+        QTest::addColumn<Rect>("screen");
+        QTest::addColumn<std::optional<Rect>>("console");
+        QTest::addColumn<Rect>("place");
+        QTest::newRow("1024 x 768, the console below") << Rect{0, 0, 1024, 768} << std::optional<Rect>{{10, 520, 710, 758}}
+                                                        << Rect{720, 10, 1014, 510};
+        QTest::newRow("1024 x 768, no console") << Rect{0, 0, 1024, 768} << std::optional<Rect>{}
+                                                << Rect{720, 10, 1014, 510};
+        QTest::newRow("1920 x 1080, the console beside") << Rect{0, 0, 1920, 1080}
+                                                          << std::optional<Rect>{{720, 10, 1360, 410}}
+                                                          << Rect{1370, 10, 1670, 510};
+        QTest::newRow("1280 x 1024, the console beside up to the edge")
+            << Rect{0, 0, 1280, 1024} << std::optional<Rect>{{720, 10, 1270, 410}} << Rect{720, 420, 1020, 920};
+        QTest::newRow("800 x 600: no room beside, at the right edge") << Rect{0, 0, 800, 600} << std::optional<Rect>{}
+                                                                      << Rect{490, 10, 790, 510};
+    }
+    void itOpensBesideTheMainWindowClearOfTheConsole() {
+        QFETCH(Rect, screen);
+        QFETCH(std::optional<Rect>, console);
+        QFETCH(Rect, place);
+        const Rect found = CallViewPlace({10, 10, 710, 510}, screen, console);
+        QCOMPARE(QRect(found.left, found.top, found.right - found.left, found.bottom - found.top),
+                 QRect(place.left, place.top, place.right - place.left, place.bottom - place.top));
     }
 
     // Live and looking back the view shows the calls at the trace point the
