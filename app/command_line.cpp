@@ -40,6 +40,10 @@ Keys in the window:
   Pause                     hold a run that goes on by itself
   Ctrl+F9, Ctrl+Shift+F9    the focused row's next or previous step in the
                             part of the run already made
+  F6                        step over a call: on to the next step at the
+                            same depth or less
+  F7                        step out of a call: on to the caller's next step
+  F2                        show or hide the call view, every active call
   Ctrl+Plus, Ctrl+Minus     the listing's text larger or smaller (or Ctrl
                             with the mouse wheel); Ctrl+0 back to 100 %;
                             in presenter mode the whole window

@@ -7,6 +7,7 @@
 //   thread through the bridge the window's trace points take;
 // - a whole run at speed 10 against the same run without a window, and
 //   against that plus one display frame (the last paint the window owes);
+// - a trace point at speed 10 with the call view open, against closed;
 // - Step to highlight: from a click on Step to the listing's paint with the
 //   new highlight, against the bare window doing the same.
 
@@ -276,6 +277,27 @@ void TracePointCosts(CLabyrinthDlg& dialog, BareWindow& bare, const PseudoConsol
                headlessAndFrame, "us", g_report);
 }
 
+// The call view open beside the window, against closed: a trace point at
+// speed 10 on the winding corridor, whose search goes thousands of calls deep.
+void CallViewCost(CLabyrinthDlg& dialog, const PseudoConsole& console, int repeats) {
+    std::ofstream("laby.txt") << WindingCorridor();
+    const std::string input = "1 1\n97 96\n";
+    std::vector<TracePoint> trace;
+    HeadlessRun(console, input, trace);
+    const auto count = double(trace.size());
+    std::vector<double> open;
+    std::vector<double> closed;
+    for (int i = 0; i < repeats; ++i) {
+        closed.push_back(WindowRun(dialog, console, input) / count);
+        dialog.Calls().Toggle();
+        RunEventsUntil([&] { return dialog.Calls().IsOpen(); });
+        open.push_back(WindowRun(dialog, console, input) / count);
+        dialog.Calls().Toggle();
+    }
+    PrintRatio("A trace point at speed 10 on the 99 x 98 winding corridor, the call view open against closed", open,
+               closed, "us", g_report);
+}
+
 // Microseconds from the click to the first paint of the listing after it,
 // once the click's step has been shown.
 class PaintClock : public QObject {
@@ -375,6 +397,7 @@ int main(int argc, char* argv[]) {
                      {"31 x 31 perfect maze", PerfectMaze(31, 31, 1), "1 1\n29 29\n", repeats * 2},
                      {"99 x 97 perfect maze", PerfectMaze(99, 97, 1), "1 1\n97 95\n", repeats},
                      {"99 x 98 winding corridor", WindingCorridor(), "1 1\n97 96\n", repeats}});
+    CallViewCost(dialog, console, repeats);
     StepToHighlight(dialog, bare, console);
     std::filesystem::current_path(std::filesystem::temp_directory_path());
     std::filesystem::remove_all(folder);

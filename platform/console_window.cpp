@@ -223,6 +223,13 @@ void ConsoleWindowReadEnds() { g_bReadAwaitsInput = false; }
 
 bool HasConsoleWindow() { return g_pConsole != nullptr; }
 
+std::optional<Rect> ConsoleWindowFrame() {
+    const ConsoleWindow* console = g_pConsole;
+    if (!console) return std::nullopt;
+    const QRect frame = console->frameGeometry();
+    return Rect{frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1};
+}
+
 bool ConsoleWindowAwaitsInput() { return HasConsoleWindow() && g_bReadAwaitsInput; }
 
 bool TypeIntoConsoleWindow(std::string_view line) {

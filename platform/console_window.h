@@ -9,7 +9,10 @@
 #include <QString>
 #include <QStringDecoder>
 
+#include <optional>
 #include <string_view>
+
+#include "platform/rect.h"
 
 class ConsoleWindow : public QPlainTextEdit {
     Q_OBJECT
@@ -70,6 +73,8 @@ void ConsoleWindowReadEnds();
 // Whether the program's console is a window of its own, and whether the
 // program waits reading from it.
 bool HasConsoleWindow();
+// The console window's outer rectangle, frame included; none without one.
+std::optional<Rect> ConsoleWindowFrame();
 bool ConsoleWindowAwaitsInput();
 
 // Types line and Enter into the console window as if typed there, on the

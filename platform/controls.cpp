@@ -173,10 +173,12 @@ int CListCtrl::GetFocusedItem() const {
     return view ? view->currentIndex().row() : -1;
 }
 
-void CListCtrl::SetItemBackground(int item, const std::optional<Color>& color) {
+void CListCtrl::SetItemColors(int item, const std::optional<Color>& background, const std::optional<Color>& text) {
     QTreeWidget* view = ListView(*this);
-    if (QTreeWidgetItem* row = view ? view->topLevelItem(item) : nullptr)
-        row->setBackground(0, color ? QBrush(ToQColor(*color)) : QBrush());
+    QTreeWidgetItem* row = view ? view->topLevelItem(item) : nullptr;
+    if (!row) return;
+    row->setBackground(0, background ? QBrush(ToQColor(*background)) : QBrush());
+    row->setForeground(0, text ? QBrush(ToQColor(*text)) : QBrush());
 }
 
 void CSliderCtrl::Create(CWnd& parent, std::function<void(int)> moved) {

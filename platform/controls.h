@@ -45,8 +45,9 @@ public:
     void SetHighlightColor(const std::optional<Color>& color);
     // The item with the keyboard focus, -1 if none has it.
     int GetFocusedItem() const;
-    // An item's own background, under the selection's; none for the list's.
-    void SetItemBackground(int item, const std::optional<Color>& color);
+    // An item's own background and text, under the selection's; none for
+    // the list's.
+    void SetItemColors(int item, const std::optional<Color>& background, const std::optional<Color>& text = {});
     // Rows wrapped at the list's width, each as high as its lines, and no
     // sideways scrolling; off: one line a row, as wide as the column.
     void SetWrapRows(bool wrap);

@@ -43,7 +43,10 @@ inline constexpr int VK_LEFT = 0x25;
 inline constexpr int VK_RIGHT = 0x27;
 // '0' to '9' are their own codes.
 inline constexpr int VK_G = 0x47;
+inline constexpr int VK_F2 = 0x71;
 inline constexpr int VK_F5 = 0x74;
+inline constexpr int VK_F6 = 0x75;
+inline constexpr int VK_F7 = 0x76;
 inline constexpr int VK_F8 = 0x77;
 inline constexpr int VK_F9 = 0x78;
 inline constexpr int VK_F10 = 0x79;

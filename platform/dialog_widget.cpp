@@ -23,6 +23,7 @@
 #include "platform/device_context.h"
 #include "platform/dialog.h"
 #include "platform/dialog_units.h"
+#include "platform/frame_interval.h"
 #include "platform/window_frame.h"
 #include "res/dialog_template.h"
 #include "res/resource.h"
@@ -74,8 +75,14 @@ int VirtualKey(int key) {
         return VK_PAUSE;
     case Qt::Key_G:
         return VK_G;
+    case Qt::Key_F2:
+        return VK_F2;
     case Qt::Key_F5:
         return VK_F5;
+    case Qt::Key_F6:
+        return VK_F6;
+    case Qt::Key_F7:
+        return VK_F7;
     case Qt::Key_F8:
         return VK_F8;
     case Qt::Key_F9:
@@ -180,8 +187,7 @@ void DialogWidget::PaintInvalid() {
 void DialogWidget::PaintInvalidByNextFrame() {
     m_framePaced = true;
     if (m_frameTimer.isActive()) return;
-    const qreal rate = screen() ? screen()->refreshRate() : 60;
-    m_frameTimer.start(std::max(1, qRound(1000 / std::max(rate, qreal(1)))));
+    m_frameTimer.start(FrameIntervalMilliseconds(*this));
 }
 
 // The toolkit asks for a paint whenever something has become invalid; paced,

@@ -18,6 +18,7 @@
 #endif
 
 #include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -119,6 +120,9 @@ void EndOnLostDisplay() {
 }  // namespace
 
 DisplayConnection::DisplayConnection(int argc, char* argv[]) {
+    // A write to a display that has gone fails, rather than ending the
+    // program by SIGPIPE before the loss can be told.
+    std::signal(SIGPIPE, SIG_IGN);
     g_tried = Tried(argc, argv);
     const int copy = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
     if (copy >= 0) g_standardError = copy;

@@ -36,6 +36,12 @@ Rect CWnd::GetRectInParent() const {
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
+Rect CWnd::GetWindowRect() const {
+    if (!m_widget) return {};
+    const QRect r = m_widget->frameGeometry();
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
 Rect CWnd::GetClientRect() const {
     if (!m_widget) return {};
     return {0, 0, m_widget->width(), m_widget->height()};

@@ -30,6 +30,8 @@ public:
     // The control's rectangle in its parent's client coordinates.
     Rect GetRectInParent() const;
     Rect GetClientRect() const;
+    // A window's outer rectangle on the screen, frame included.
+    Rect GetWindowRect() const;
 
     void EnableWindow(bool enable);
     bool IsWindowEnabled() const;

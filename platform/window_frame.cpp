@@ -1,7 +1,9 @@
 #include "platform/window_frame.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QRect>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -93,3 +95,9 @@ void SetOuterGeometry(QWidget* window, const QRect& outer) {
 }
 
 void DropOuterGeometry(QWidget* window) { delete WatchOf(window); }
+
+Rect AvailableScreenArea() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    return {area.left(), area.top(), area.right() + 1, area.bottom() + 1};
+}

@@ -2,6 +2,8 @@
 // Top-level windows placed by their outer rectangle, frame included, as the
 // program counts window positions and sizes.
 
+#include "platform/rect.h"
+
 class QRect;
 class QSize;
 class QWidget;
@@ -18,3 +20,6 @@ void DropOuterGeometry(QWidget* window);
 // What the frame adds to the client area's size; nothing before the window
 // is managed, or where no window manager frames it.
 QSize FrameSize(const QWidget* window);
+
+// The primary screen's area that windows may take, without panels and docks.
+Rect AvailableScreenArea();

@@ -51,6 +51,8 @@ constexpr char kHelpKeys[] =
     "Strg+F10\n"
     "Pause\n"
     "Strg+F9, Strg+Umschalt+F9\n"
+    "F6, F7\n"
+    "F2\n"
     "Strg+Plus, Strg+Minus, Strg+0\n"
     "\n"
     "F11\n"
@@ -69,6 +71,8 @@ constexpr char kHelpActions[] =
     "weiter bis zu der Zeile des Listings\n"
     "den laufenden Lauf anhalten\n"
     "n\u00e4chster, voriger Schritt dieser Zeile\n"
+    "\u00fcber einen Aufruf hinweg, aus ihm heraus\n"
+    "Aufrufe zeigen oder verbergen\n"
     "Listing gr\u00f6\u00dfer, kleiner, 100 % (auch Strg+Mausrad);\n"
     "im Pr\u00e4sentationsmodus das ganze Fenster\n"
     "Pr\u00e4sentationsmodus ein und aus\n"
@@ -78,8 +82,8 @@ constexpr char kHelpActions[] =
     "diese Hilfe schlie\u00dfen";
 
 constexpr std::array kHelpControls = {
-    ControlTemplate{IDC_STATIC, ControlKind::StaticText, kHelpKeys, 7, 7, 125, 150, kNoPrefix},
-    ControlTemplate{IDC_STATIC, ControlKind::StaticText, kHelpActions, 135, 7, 185, 150, kNoPrefix},
+    ControlTemplate{IDC_STATIC, ControlKind::StaticText, kHelpKeys, 7, 7, 125, 166, kNoPrefix},
+    ControlTemplate{IDC_STATIC, ControlKind::StaticText, kHelpActions, 135, 7, 185, 166, kNoPrefix},
 };
 
 constexpr std::array kDialogs = {
@@ -89,7 +93,7 @@ constexpr std::array kDialogs = {
                    kLabyrinthControls},
     DialogTemplate{IDD_ABOUTBOX, "Info über Vorlo", "MS Sans Serif", 8, 235, 55,
                    kModalFrame | kCaption | kSystemMenu, kAboutControls},
-    DialogTemplate{IDD_HELP, "Tasten", "MS Sans Serif", 8, 327, 164, kModalFrame | kCaption | kSystemMenu,
+    DialogTemplate{IDD_HELP, "Tasten", "MS Sans Serif", 8, 327, 180, kModalFrame | kCaption | kSystemMenu,
                    kHelpControls},
 };
 

@@ -7,6 +7,7 @@ constexpr int IDS_ABOUTBOX = 101;
 constexpr int IDD_LABYRINTH_DIALOG = 102;
 constexpr int IDD_HELP = 103;
 constexpr int IDS_PRESENTER_MODE = 104;
+constexpr int IDS_CALLVIEW = 105;
 constexpr int IDR_MAINFRAME = 128;
 
 // The window commands of every system menu.
@@ -37,6 +38,8 @@ constexpr int IDC_EDIT_ZIEL_S = 1025;
 // bits free, so compare with those bits cleared.
 constexpr unsigned IDM_ABOUTBOX = 0x0010;
 constexpr unsigned IDM_PRESENTER_MODE = 0x0020;
+// The system-menu entry that shows and hides the call view.
+constexpr unsigned IDM_CALLVIEW = 0x0030;
 
 // Commands of the keys that zoom the listing.
 constexpr int ID_ZOOM_IN = 32771;

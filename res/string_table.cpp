@@ -12,6 +12,7 @@ struct StringEntry {
 constexpr StringEntry kStrings[] = {
     {IDS_ABOUTBOX, "Inf&o über Vorlo..."},
     {IDS_PRESENTER_MODE, "&Präsentationsmodus\tF11"},
+    {IDS_CALLVIEW, "&Aufrufe\tF2"},
     {IDS_RESTORE, "&Wiederherstellen"},
     {IDS_MOVE, "Ver&schieben"},
     {IDS_SIZE, "&Größe ändern"},

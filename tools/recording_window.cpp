@@ -139,5 +139,9 @@ void RecordingWindow::NoteTracePoint(const TracePoint& point) {
         line += ' ';
         line += std::to_string(value);
     }
+    if (m_withDepth) {
+        line += ' ';
+        line += std::to_string(point.depth);
+    }
     AddTraceLine(line);
 }

@@ -19,6 +19,8 @@ public:
 
     void SetFrame(const Rect& frame);
     void SetSpeed(int speed);
+    // The depth as an eighth number of every T line.
+    void SetDepthInTraceLines(bool withDepth) { m_withDepth = withDepth; }
 
     std::vector<std::string> Operations() const;
     std::vector<std::string> TraceLines() const;
@@ -53,4 +55,5 @@ private:
     int m_tracedRow = -1;  // the highlight the current trace point will set
     bool m_stepEnabled = false;
     bool m_startEnabled = true;
+    bool m_withDepth = false;
 };

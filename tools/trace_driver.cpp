@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr char kHelp[] = R"(Usage: labyrinth-trace
+constexpr char kHelp[] = R"(Usage: labyrinth-trace [--depth]
 Runs one whole demonstration run of labyrinth in the current folder without a
 window: it reads laby.txt, the console dialogue goes through standard input
 and output, and every trace point goes to standard error as one line:
@@ -18,6 +18,8 @@ and output, and every trace point goes to standard error as one line:
   S <listing row>
   F
 
+  --depth    append to every T line the depth: the active calls of weg at
+             that trace point (1 in the first call, 0 outside the search)
   --help     print this help and exit
   --version  print the version and exit
 )";
@@ -25,18 +27,23 @@ and output, and every trace point goes to standard error as one line:
 constexpr int kExitBadArgument = 2;
 constexpr int kExitLostOutput = 1;
 
-// The whole answer of a command line with arguments, or -1 to run.
-int Answer(int argc, char* argv[]) {
-    if (argc < 2) return -1;
+// The whole answer of a command line that asks for the help or the version
+// or is refused, or -1 to run.
+int Answer(int argc, char* argv[], bool& withDepth) {
+    std::string_view first;  // of --help, -h and --version
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument != "--help" && argument != "-h" && argument != "--version") {
+        if (argument == "--depth") {
+            withDepth = true;
+        } else if (argument == "--help" || argument == "-h" || argument == "--version") {
+            if (first.empty()) first = argument;
+        } else {
             std::fprintf(stderr, "labyrinth-trace: %s %s\nTry 'labyrinth-trace --help' for more information.\n",
                          argument.starts_with("-") ? "unknown option" : "takes no argument, given", argv[i]);
             return kExitBadArgument;
         }
     }
-    const std::string_view first = argv[1];
+    if (first.empty()) return -1;
     std::fputs(first == "--version" ? "labyrinth-trace " LABYRINTH_VERSION "\n" : kHelp, stdout);
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : kExitLostOutput;
 }
@@ -53,11 +60,13 @@ int OutputStatus() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (const int status = Answer(argc, argv); status >= 0) return status;
+    bool withDepth = false;
+    if (const int status = Answer(argc, argv, withDepth); status >= 0) return status;
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     std::setvbuf(stdin, nullptr, _IONBF, 0);
     RecordingWindow window;
     window.SetSpeed(10);
+    window.SetDepthInTraceLines(withDepth);
     window.onTraceLine = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
     g_pDlg = &window;
     OnStart();

@@ -47,7 +47,9 @@ bool BreakpointMarks::Toggle(int row) {
     return true;
 }
 
-void BreakpointMarks::Mark(int row) {
-    const bool set = g_stopRules.HasBreakpoint(row);
-    m_listing->SetItemBackground(row, set ? std::optional(kBreakpointColor) : std::nullopt);
+std::optional<Color> BreakpointBackground(int row) {
+    if (!g_stopRules.HasBreakpoint(row)) return std::nullopt;
+    return kBreakpointColor;
 }
+
+void BreakpointMarks::Mark(int row) { m_listing->SetItemColors(row, BreakpointBackground(row)); }

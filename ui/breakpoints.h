@@ -3,6 +3,7 @@
 // every run follows, marked in the listing by a background of their own (the
 // text and the traced row's highlight stay), and remembered between starts.
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -12,6 +13,9 @@
 // by blanks. What does not name a row is dropped.
 std::set<int> ParseBreakpointRows(const std::string& text);
 std::string BreakpointRowsText(const std::set<int>& rows);
+
+// A row's background for its breakpoint, none without one.
+std::optional<Color> BreakpointBackground(int row);
 
 class BreakpointMarks {
 public:

@@ -10,6 +10,7 @@
 #include "res/string_table.h"
 #include "trace/source_listing.h"
 #include "ui/about_dlg.h"
+#include "ui/call_steps.h"
 #include "ui/cell_pick.h"
 #include "ui/help_dlg.h"
 #include "ui/maze_geometry.h"
@@ -65,6 +66,7 @@ Rect CLabyrinthDlg::MazeArea() const { return ::MazeArea(m_mazeFrame.GetRectInPa
 void CLabyrinthDlg::InvalidateCells(const TracePoint& point) {
     RunOnInterfaceThread([&] {
         m_shown.Apply(point);
+        m_callView.Follow(point);
         const Rect area = MazeArea();
         if (point.whole) CDialog::InvalidateRect(area);
         for (int i = 0; i < point.cellCount; ++i)
@@ -80,12 +82,14 @@ void CLabyrinthDlg::UpdateWindow() {
     RunOnInterfaceThread([&] {
         // At full speed no trace point pauses, and the screen cannot show
         // more than one a frame: the latest goes on it by the next frame.
-        if (m_speed.GetPos() == kFullSpeed || g_stopRules.AtFullSpeed()) {
-            CDialog::UpdateWindowByNextFrame();
-            return;  // the position follows with the paint
+        const bool byNextFrame = m_speed.GetPos() == kFullSpeed || g_stopRules.AtFullSpeed();
+        if (byNextFrame) {
+            CDialog::UpdateWindowByNextFrame();  // the position follows with the paint
+        } else {
+            CDialog::UpdateWindow();
+            ShowPosition();
         }
-        CDialog::UpdateWindow();
-        ShowPosition();
+        m_callView.UpdateWindow(byNextFrame);
     });
 }
 
@@ -162,6 +166,7 @@ void CLabyrinthDlg::DoDataExchange(CDataExchange* pDX) {
 bool CLabyrinthDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_presenterMode.AppendMenuEntry();
+    if (CMenu* menu = GetSystemMenu()) menu->AppendMenu(IDM_CALLVIEW, LoadResourceString(IDS_CALLVIEW));
     AppendAboutEntry();
     SetIcon(m_hIcon);
     SetWindowText("Labyrinth (Kap. 7.6.2)");
@@ -175,7 +180,7 @@ bool CLabyrinthDlg::OnInitDialog() {
     m_lookBack.Create();
     m_stopNote.Create("", *this);
     m_position.Create(*this, [this](int index) {
-        if (!MoveTo(index)) ShowPosition();
+        if (!m_lookBack.GoTo(index)) ShowPosition();
     });
     m_promptTyping.Create();
     m_sourceList.SetExtendedStyle(LVS_EX_FULLROWSELECT);
@@ -188,6 +193,7 @@ bool CLabyrinthDlg::OnInitDialog() {
     MoveWindow(10, 10, 700, 500);  // its size event lays the window out
     m_presenterMode.Attach();
     AddAccelerator("F1", ID_HELP);
+    CreateCallView();
     return true;
 }
 
@@ -199,15 +205,35 @@ void CLabyrinthDlg::AppendAboutEntry() {
     menu->AppendMenu(IDM_ABOUTBOX, about);
 }
 
+// Beside the window just placed, following every move of the look back.
+void CLabyrinthDlg::CreateCallView() {
+    m_callView.Create({*this, m_sourceList, [this]() -> const ShownTracePoint& { return ShownNow(); },
+                       [this] { return MazeArea(); }});
+    m_lookBack.onMove = [this] {
+        ShowStopNote();
+        ShowPosition();
+        if (m_lookBack.IsLookingBack())
+            m_callView.ShowPast(std::size_t(m_lookBack.ShownIndex()));
+        else
+            m_callView.ShowLive();
+    };
+}
+
+const ShownTracePoint& CLabyrinthDlg::ShownNow() const {
+    const ShownTracePoint* past = m_lookBack.Shown();
+    return past ? *past : m_shown;
+}
+
 void CLabyrinthDlg::FillListing() {
     for (int row = 0; row < kSourceLineCount; ++row) m_sourceList.InsertItem(row, g_sourceLines[row]);
 }
 
 void CLabyrinthDlg::OnPaint(CDC& dc) {
     if (!IsIconic()) {
-        const ShownTracePoint* past = m_lookBack.Shown();
-        PaintMaze(dc, past ? *past : m_shown, MazeArea(), MazeContrastOn(GetBackgroundColor()));
-        if (!past) ShowPosition();  // at full speed, once a frame
+        const ShownTracePoint& shown = ShownNow();
+        PaintMaze(dc, shown, MazeArea(), MazeContrastOn(GetBackgroundColor()));
+        m_callView.PaintMark(dc, MazeArea(), shown.picture.rows, shown.picture.columns);
+        if (!m_lookBack.IsLookingBack()) ShowPosition();  // at full speed, once a frame
         return;
     }
     // The background is erased already.
@@ -234,6 +260,10 @@ void CLabyrinthDlg::Relayout() {
 
 void CLabyrinthDlg::OnSysCommand(unsigned id) {
     if (m_presenterMode.OnSysCommand(id)) return;
+    if ((id & 0xFFF0) == IDM_CALLVIEW) {
+        m_callView.Toggle();
+        return;
+    }
     if ((id & 0xFFF0) != IDM_ABOUTBOX) {
         CDialog::OnSysCommand(id);
         return;
@@ -259,8 +289,6 @@ void CLabyrinthDlg::OnCommand(int id) {
         ShowPosition();
     } else if (id == IDC_STEP) {
         if (!m_lookBack.Forward()) ::OnStep();
-        ShowStopNote();
-        ShowPosition();
     } else if (id == ID_HELP) {
         CHelpDlg help;
         help.DoModal();
@@ -296,9 +324,15 @@ bool CLabyrinthDlg::PreTranslateMessage(const KeyMessage& message) {
         OnCommand(IDC_STEP);
         return true;
     case KeyAction::Back:
-        return MoveTo(m_lookBack.ShownIndex() - 1);
+        return m_lookBack.GoTo(m_lookBack.ShownIndex() - 1);
     case KeyAction::Close:
         return KeepsOpen();
+    case KeyAction::StepOver:
+    case KeyAction::StepOut:
+        return StepByCalls(action == KeyAction::StepOver ? CallStep::Over : CallStep::Out, m_lookBack, g_runLog);
+    case KeyAction::CallView:
+        m_callView.Toggle();
+        return true;
     case KeyAction::None:
         return false;
     default:
@@ -310,12 +344,12 @@ bool CLabyrinthDlg::OnRunKey(KeyAction action) {
     const int count = int(g_runLog.Count());
     const int row = m_sourceList.GetFocusedItem();
     const int shown = m_lookBack.ShownIndex();
-    const auto moveTo = [this](std::optional<std::size_t> index) { return index && MoveTo(int(*index)); };
+    const auto moveTo = [this](std::optional<std::size_t> index) { return index && m_lookBack.GoTo(int(*index)); };
     switch (action) {
     case KeyAction::First:
-        return count > 0 && MoveTo(0);
+        return count > 0 && m_lookBack.GoTo(0);
     case KeyAction::Last:
-        return count > 0 && MoveTo(count - 1);
+        return count > 0 && m_lookBack.GoTo(count - 1);
     case KeyAction::GoToStep:
         AskForStep();
         return true;
@@ -336,17 +370,9 @@ bool CLabyrinthDlg::OnRunKey(KeyAction action) {
     }
 }
 
-bool CLabyrinthDlg::MoveTo(int index) {
-    if (!m_lookBack.GoTo(index)) return false;
-    ShowStopNote();
-    ShowPosition();
-    return true;
-}
-
 bool CLabyrinthDlg::GoOn(const std::function<bool()>& goOn) {
     if (!RunIsHeld()) return false;
     m_lookBack.Drop();
-    ShowStopNote();
     return goOn();
 }
 
@@ -360,7 +386,7 @@ void CLabyrinthDlg::AskForStep() {
     const auto step = AskForNumber(*this, "Gehe zu Schritt",
                                    "Schritt (" + std::to_string(first) + " bis " + std::to_string(last) + "):", now,
                                    first, last);
-    if (step) MoveTo(*step - first);
+    if (step) m_lookBack.GoTo(*step - first);
 }
 
 // The maze picture names the cell under the pointer, and a click on one

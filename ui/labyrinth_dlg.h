@@ -9,6 +9,7 @@
 #include "platform/icon.h"
 #include "trace/trace.h"
 #include "ui/breakpoints.h"
+#include "ui/call_view.h"
 #include "ui/listing_zoom.h"
 #include "ui/look_back.h"
 #include "ui/maze_view.h"
@@ -41,6 +42,7 @@ public:
 
     // Every trace point of the current or last run.
     const RunLog& History() const { return g_runLog; }
+    CallView& Calls() { return m_callView; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -60,15 +62,15 @@ protected:
 
 private:
     void AppendAboutEntry();
+    void CreateCallView();
+    // The trace point on the screen: the live one or the one looked back at.
+    const ShownTracePoint& ShownNow() const;
     void FillListing();
     Rect MazeArea() const;
     void PlaceNotes();
     // Moves through the run and stops and goes on by key; false for a key
     // that does nothing now, which the control with the focus then gets.
     bool OnRunKey(KeyAction action);
-    // The trace point of the log shown, as a look back shows it; then the
-    // notes and the position bar follow.
-    bool MoveTo(int index);
     // A held run goes on from its live trace point; any look back ends.
     bool GoOn(const std::function<bool()>& goOn);
     void AskForStep();
@@ -105,6 +107,7 @@ private:
     LookBack m_lookBack{g_runLog, {*this, m_mazeFrame, m_sourceList, m_editStartZ, m_editStartS, m_editZielZ,
                                    m_editZielS, m_step, m_watchFrame}};
     ListingZoom m_listingZoom;
+    CallView m_callView{g_runLog};
     WindowScale m_windowScale{*this, {m_start, m_watchFrame, m_editStartZ, m_labelStartZ}, [this] { Relayout(); }};
     PresenterMode m_presenterMode{*this, m_listingZoom};
     PromptTyping m_promptTyping{*this, m_watchFrame};

@@ -9,9 +9,6 @@
 
 namespace {
 
-// The listing's highlight and the note while the past is shown.
-constexpr Color kPastColor{200, 90, 0};
-
 std::string NoteText(std::size_t step, std::size_t steps) {
     return "R\u00fcckblick: Schritt " + std::to_string(step) + " von " + std::to_string(steps);
 }
@@ -69,6 +66,7 @@ void LookBack::ShowPast(int index) {
     // After the run Step stays enabled while there is a way forward.
     m_c.step.EnableWindow(true);
     RepaintMaze();
+    if (onMove) onMove();
 }
 
 // As the trace point or the idle state left the window.
@@ -82,6 +80,7 @@ void LookBack::ShowLive() {
     m_note.ShowWindow(false);
     if (!RunInProgress()) m_c.step.EnableWindow(false);
     RepaintMaze();
+    if (onMove) onMove();
 }
 
 void LookBack::RepaintMaze() {

@@ -4,9 +4,14 @@
 // waits at its trace point or after it has ended. It never calls into the
 // worker; only the Step that follows the live trace point does.
 
+#include <functional>
+
 #include "platform/controls.h"
 #include "platform/dialog.h"
 #include "trace/run_log.h"
+
+// The listing's highlight and the note while the past is shown.
+inline constexpr Color kPastColor{200, 90, 0};
 
 // The controls of the main window a look back changes or places itself by.
 struct LookBackControls {
@@ -53,6 +58,9 @@ public:
     int ShownIndex() const { return IsLookingBack() ? m_shown : LiveIndex(); }
     // The window may show another trace point now.
     bool CanMove() const;
+
+    // After each move: another trace point shows, or the live window.
+    std::function<void()> onMove;
 
 private:
     int Count() const { return int(m_log.Count()); }

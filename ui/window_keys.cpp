@@ -24,6 +24,12 @@ KeyAction PlainKeyAction(const KeyMessage& message, bool presenterMode) {
         return KeyAction::ToggleBreakpoint;
     case VK_PAUSE:
         return KeyAction::Pause;
+    case VK_F6:
+        return KeyAction::StepOver;
+    case VK_F7:
+        return KeyAction::StepOut;
+    case VK_F2:
+        return KeyAction::CallView;
     case VK_RETURN:
     case VK_ESCAPE:
         return KeyAction::Close;

@@ -481,6 +481,32 @@ TEST_F(UnderAWindowManager, ConsoleWindowOpensBesideOrBelowOnTheScreenAndLeavesT
     EXPECT_TRUE(Focused(m_window));
 }
 
+// F2 opens the call view beside the main window, covering neither it nor the
+// console, on a 1024 x 768 screen; the keyboard stays with the main window,
+// a whole run goes through with it open, and closing it ends nothing.
+TEST_F(UnderAWindowManager, CallViewOpensBesideTheMainWindowAndEndsNothing) {
+    ASSERT_NO_FATAL_FAILURE(LaunchFromTheDesktop());
+    ASSERT_TRUE(Focused(m_window));
+    m_display.PressKeys(m_window, "F2");
+    const Window view = WaitForWindow("Labyrinth - Aufrufe");
+    ASSERT_NE(view, 0u) << Diagnostics();
+    const ScreenRect console = m_display.OuterGeometry(m_console);
+    EXPECT_TRUE(Eventually([&] {
+        const ScreenRect outer = m_display.OuterGeometry(view);
+        return outer.width > 0 && Inside(outer, kScreen) && !Overlap(outer, kMainWindowPlace) && !Overlap(outer, console);
+    })) << m_display.OuterGeometry(view);
+    EXPECT_GT(m_display.OuterGeometry(view).x, kMainWindowPlace.x + kMainWindowPlace.width);
+    EXPECT_TRUE(Focused(m_window));
+    m_display.PressKeys(m_window, StartAtSpeed("End"));
+    ASSERT_TRUE(Polled([&] { return m_program->Worker() == Blocked::Read; })) << Diagnostics();
+    m_display.PressKeys("1 space 1 Return");
+    m_display.PressKeys("1 space 3 Return");
+    // The console window shows the solved maze; reading it is the other test's.
+    EXPECT_TRUE(Polled([&] { return !m_program->Worker(); })) << "the run did not end\n" << Diagnostics();
+    m_display.Close(view);  // closing the view ends nothing
+    EXPECT_FALSE(m_program->WaitForExit(std::chrono::milliseconds(300))) << Diagnostics();
+}
+
 // In a task bar or a window switcher both windows show the program's icon.
 TEST_F(UnderAWindowManager, ConsoleWindowShowsTheProgramsIcon) {
     ASSERT_NO_FATAL_FAILURE(LaunchFromTheDesktop());

@@ -41,6 +41,20 @@ F
 TRACE
 diff expected-trace.txt trace.txt || fail "trace lines differ"
 
+# --depth: the same lines with the depth as an eighth number, on the corridor
+# above and on a pocket: up into the dead end (1,1), back, right to the goal.
+printf '1 3\n1 1\n' | "$driver" --depth > out.txt 2> depth.txt || fail "--depth exited with $?"
+sed 's/ [0-9]*$//' depth.txt | grep '^T' > stripped.txt
+grep '^T' trace.txt | diff - stripped.txt > /dev/null || fail "--depth changed the other numbers"
+[ "$(grep '^T' depth.txt | awk '{printf "%s ", $9}')" = "0 0 0 0 0 0 0 0 1 1 2 2 3 3 2 1 0 0 0 0 " ] \
+  || fail "depths on the corridor: $(awk '{printf "%s ", $9}' depth.txt)"
+printf '#####\n# # #\n#   #\n#####\n' > laby.txt
+printf '2 1\n2 3\n' | "$driver" --depth > out.txt 2> depth.txt || fail "--depth exited with $?"
+[ "$(grep '^T 52\|^T 57\|^T 6[234]\|^T 8[0-3]' depth.txt | awk '{printf "%s:%s ", $2, $9}')" = \
+  "52:1 62:1 52:2 83:2 64:1 80:1 52:2 80:2 52:3 57:3 81:2 81:1 " ] \
+  || fail "depths in the pocket: $(grep '^T' depth.txt | awk '{printf "%s:%s ", $2, $9}')"
+printf '#####\n#   #\n#####\n' > laby.txt
+
 # No input at all: both reads fail, the search from -1 fails, the run still ends.
 "$driver" < /dev/null > out.txt 2> trace.txt || fail "driver exited with $? on empty input"
 grep -qx 'Keine Loesung gefunden!' out.txt || fail "no failure message: $(cat out.txt)"
@@ -61,10 +75,11 @@ for target in /dev/full closed; do
 done
 
 # The command line: help and version print and exit, anything else is refused.
-"$driver" --help > out.txt && head -n 1 out.txt | grep -qx 'Usage: labyrinth-trace' || fail "--help: $(cat out.txt)"
+"$driver" --help > out.txt && head -n 1 out.txt | grep -qx 'Usage: labyrinth-trace \[--depth\]' || fail "--help: $(cat out.txt)"
 "$driver" -h | cmp -s - out.txt || fail "-h is not --help"
 "$driver" --version | grep -qx 'labyrinth-trace [0-9.]*' || fail "--version"
-for arguments in --bogus "--version --bogus" "--bogus --help" maze; do
+"$driver" --depth --version | grep -qx 'labyrinth-trace [0-9.]*' || fail "--depth --version"
+for arguments in --bogus "--version --bogus" "--bogus --help" "--depth maze" maze; do
   status=0; "$driver" $arguments > out.txt 2> err.txt < /dev/null || status=$?
   [ $status = 2 ] && [ ! -s out.txt ] && grep -q "Try 'labyrinth-trace --help'" err.txt \
     || fail "$arguments: status $status, $(cat out.txt err.txt)"

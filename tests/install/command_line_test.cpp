@@ -110,7 +110,8 @@ TEST(Help, NamesEveryOptionAndTheWindowsKeys) {
     ASSERT_EQ(program.WaitForExit(), 0);
     const std::string help = program.Output();
     for (const char* option : {"FOLDER", "--from-menu", "-h, --help", "--version", "F5", "F10, Page Down, Right",
-                               "Shift+F10, Page Up, Left", "F11", "Pause", "F1", "Enter, Escape"})
+                               "Shift+F10, Page Up, Left", "F11", "Pause", "F1", "Enter, Escape", "F6", "F7",
+                               "F2"})
         EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option << " in\n" << help;
 }
 

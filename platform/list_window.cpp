@@ -1,0 +1,227 @@
+#include "platform/list_window.h"
+
+#include <QAbstractScrollArea>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "platform/device_context.h"
+#include "platform/frame_interval.h"
+#include "platform/window.h"
+#include "platform/window_frame.h"
+
+namespace {
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+// The rows below a line of column headings, painted from the source, the
+// first row shown at the scroll bar's value.
+class RowsArea : public QAbstractScrollArea {
+public:
+    RowsArea(const std::vector<std::string>& headings, const ListWindowSource& source, QWidget* owner)
+        : m_headings(headings), m_source(source), m_owner(owner) {
+        setFocusPolicy(Qt::StrongFocus);
+        verticalScrollBar()->setSingleStep(1);
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(), [this] { viewport()->update(); });
+    }
+
+    int Selection() const { return m_selection; }
+    void Select(int row) {
+        m_selection = row;
+        if (row >= 0) ShowRow(row);
+        viewport()->update();
+    }
+
+    // The count anew from the source.
+    void Refresh() {
+        m_count = std::max(0, m_source.rowCount());
+        if (m_selection >= m_count) m_selection = -1;
+        SetScrollRange();
+        viewport()->update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(viewport());
+        const int height = RowHeight();
+        const int width = viewport()->width();
+        painter.fillRect(0, 0, width, height, palette().button());
+        painter.setPen(palette().buttonText().color());
+        for (int column = 0; column < Columns(); ++column)
+            painter.drawText(Cell(column, 0), Qt::AlignCenter, Text(m_headings[std::size_t(column)]));
+        painter.setPen(palette().mid().color());
+        painter.drawLine(0, height - 1, width, height - 1);
+        const int top = verticalScrollBar()->value();
+        for (int row = top, y = height; row < m_count && y < viewport()->height(); ++row, y += height) {
+            const bool selected = row == m_selection;
+            if (selected) painter.fillRect(0, y, width, height, palette().highlight());
+            painter.setPen((selected ? palette().highlightedText() : palette().text()).color());
+            for (int column = 0; column < Columns(); ++column)
+                painter.drawText(Cell(column, y), Qt::AlignCenter, Text(m_source.text(row, column)));
+        }
+    }
+
+    void resizeEvent(QResizeEvent* event) override {
+        QAbstractScrollArea::resizeEvent(event);
+        SetScrollRange();
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        const int line = event->position().toPoint().y() / RowHeight();
+        if (line == 0) return;  // the headings
+        const int row = verticalScrollBar()->value() + line - 1;
+        UserSelects(row < m_count ? row : -1);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->modifiers() & ~Qt::KeypadModifier) {
+            PassOn(event);
+            return;
+        }
+        const int last = m_count - 1;
+        switch (event->key()) {
+        case Qt::Key_Escape: UserSelects(-1); break;
+        case Qt::Key_Up: UserSelects(std::max(m_selection - 1, 0)); break;
+        case Qt::Key_Down: UserSelects(std::min(m_selection + 1, last)); break;
+        case Qt::Key_PageUp: UserSelects(std::max(m_selection - PageRows(), 0)); break;
+        case Qt::Key_PageDown: UserSelects(std::min(std::max(m_selection, 0) + PageRows(), last)); break;
+        case Qt::Key_Home: UserSelects(std::min(0, last)); break;
+        case Qt::Key_End: UserSelects(last); break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: break;  // the dialog's default button is not this window's
+        default: PassOn(event);
+        }
+    }
+
+private:
+    int Columns() const { return int(m_headings.size()); }
+    int RowHeight() const { return fontMetrics().height() + 4; }
+    int PageRows() const { return std::max(1, viewport()->height() / RowHeight() - 1); }
+    QRect Cell(int column, int y) const {
+        const int width = viewport()->width();
+        const int left = column * width / Columns();
+        return QRect(left, y, (column + 1) * width / Columns() - left, RowHeight());
+    }
+
+    void SetScrollRange() {
+        verticalScrollBar()->setPageStep(PageRows());
+        verticalScrollBar()->setRange(0, std::max(0, m_count - PageRows()));
+    }
+
+    void ShowRow(int row) {
+        QScrollBar* bar = verticalScrollBar();
+        if (row < bar->value()) bar->setValue(row);
+        if (row >= bar->value() + PageRows()) bar->setValue(row - PageRows() + 1);
+    }
+
+    void UserSelects(int row) {
+        if (m_count == 0) row = -1;
+        if (row == m_selection) return;
+        Select(row);
+        m_source.selected(row);
+    }
+
+    void PassOn(QKeyEvent* event) {
+        if (m_owner) QCoreApplication::sendEvent(m_owner, event);
+    }
+
+    std::vector<std::string> m_headings;
+    const ListWindowSource& m_source;
+    QPointer<QWidget> m_owner;
+    int m_count = 0;
+    int m_selection = -1;
+};
+
+class ListWindowWidget : public QWidget {
+public:
+    ListWindowWidget(QWidget* owner, const std::vector<std::string>& headings, ListWindowSource source)
+        : QWidget(owner, Qt::Window), m_source(std::move(source)) {
+        m_headline = new QLabel(this);
+        m_headline->setTextFormat(Qt::PlainText);
+        m_rows = new RowsArea(headings, m_source, owner);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(6, 6, 6, 6);
+        layout->addWidget(m_headline);
+        layout->addWidget(m_rows, 1);
+        m_frameTimer.setSingleShot(true);
+        m_frameTimer.setTimerType(Qt::PreciseTimer);
+        connect(&m_frameTimer, &QTimer::timeout, this, [this] { Refresh(); });
+        // Opening it leaves the keyboard with the dialog.
+        setAttribute(Qt::WA_ShowWithoutActivating);
+    }
+
+    RowsArea& Rows() const { return *m_rows; }
+
+    void Refresh() {
+        m_frameTimer.stop();
+        m_headline->setText(Text(m_source.headline()));
+        m_rows->Refresh();
+    }
+
+    void RefreshNow() {
+        Refresh();
+        m_headline->repaint();
+        m_rows->viewport()->repaint();
+    }
+
+    void RefreshByNextFrame() {
+        if (!m_frameTimer.isActive()) m_frameTimer.start(FrameIntervalMilliseconds(*this));
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        QWidget::closeEvent(event);
+        if (m_source.closed) m_source.closed();
+    }
+
+private:
+    ListWindowSource m_source;
+    QLabel* m_headline;
+    RowsArea* m_rows;
+    QTimer m_frameTimer;
+};
+
+void CListWindow::Create(CWnd& owner, const std::string& title, const std::vector<std::string>& headings,
+                         ListWindowSource source) {
+    m_widget = new ListWindowWidget(owner.GetSafeHwnd(), headings, std::move(source));
+    m_widget->setWindowTitle(Text(title));
+    m_widget->Refresh();
+}
+
+void CListWindow::MoveWindow(const Rect& outer) {
+    if (m_widget) SetOuterGeometry(m_widget, ToQRect(outer));
+}
+
+void CListWindow::ShowWindow(bool show) {
+    if (!m_widget) return;
+    if (show) m_widget->Refresh();
+    m_widget->setVisible(show);
+}
+
+bool CListWindow::IsWindowVisible() const { return m_widget && m_widget->isVisible(); }
+
+int CListWindow::GetSelection() const { return m_widget ? m_widget->Rows().Selection() : -1; }
+
+void CListWindow::SetSelection(int row) {
+    if (m_widget) m_widget->Rows().Select(row);
+}
+
+void CListWindow::UpdateWindow() {
+    if (m_widget && m_widget->isVisible()) m_widget->RefreshNow();
+}
+
+void CListWindow::UpdateWindowByNextFrame() {
+    if (m_widget && m_widget->isVisible()) m_widget->RefreshByNextFrame();
+}
+
+QWidget* CListWindow::GetSafeHwnd() const { return m_widget; }

@@ -1,0 +1,78 @@
+#pragma once
+// The call view, a window of its own beside the main window: every active
+// call of the search at the trace point the main window shows, the current
+// call on top, with its parameters, the listing row it is at and the
+// direction it is trying. It follows the live run, the look back and every
+// move through the run; between runs it is empty. A call selected in it is
+// marked in the maze and its row in the listing, until the window moves on
+// or Escape selects none.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/device_context.h"
+#include "platform/dialog.h"
+#include "platform/list_window.h"
+#include "trace/run_log.h"
+#include "ui/active_calls.h"
+
+// Where the view opens: right of the main window and clear of the console
+// window, on the screen; beside the main window where nothing else fits.
+Rect CallViewPlace(const Rect& mainWindow, const Rect& screen, const std::optional<Rect>& console);
+
+// The mark of the selected call's cell, in a colour no maze state is drawn in.
+inline constexpr Color kSelectedCallColor{230, 0, 230};
+
+class CallView {
+public:
+    struct Owner {
+        CDialog& dialog;
+        CListCtrl& listing;
+        // The trace point the main window shows now.
+        std::function<const ShownTracePoint&()> shown;
+        // The maze area, to repaint when the mark comes or goes.
+        std::function<Rect()> mazeArea;
+    };
+
+    explicit CallView(const RunLog& log) : m_log(log) {}
+
+    // Open if it was open when the program last ended.
+    void Create(const Owner& owner);
+    // F2 and the system menu's entry.
+    void Toggle();
+    bool IsOpen() const { return m_window.IsWindowVisible(); }
+
+    // Every trace point the main window applies, in the run's order, and
+    // the repaint after it.
+    void Follow(const TracePoint& point);
+    void UpdateWindow(bool byNextFrame);
+    // The main window shows trace point index of the log, or the live window.
+    void ShowPast(std::size_t index);
+    void ShowLive();
+
+    // The selected call's mark on the maze picture, if a call is selected.
+    void PaintMark(CDC& dc, const Rect& area, int rows, int columns) const;
+
+    // For tests: the call selected, null for none.
+    const ActiveCall* Selected() const;
+    int Depth() const { return Calls().Depth(); }
+
+private:
+    const ActiveCalls& Calls() const { return m_lookingBack ? m_past : m_live; }
+    std::string Headline() const;
+    std::string Text(int row, int column) const;
+    void OnSelected();
+    // The window moves on: the selection goes.
+    void Deselect();
+    void Open(bool open);
+
+    const RunLog& m_log;
+    std::optional<Owner> m_owner;
+    CListWindow m_window;
+    ActiveCalls m_live;
+    ActiveCalls m_past;
+    bool m_lookingBack = false;
+    int m_markedRow = -1;  // the listing row shown in the look back's colour
+};
