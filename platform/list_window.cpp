@@ -107,10 +107,22 @@ private:
     int Columns() const { return int(m_headings.size()); }
     int RowHeight() const { return fontMetrics().height() + 4; }
     int PageRows() const { return std::max(1, viewport()->height() / RowHeight() - 1); }
+    // Each column as wide as its heading needs, the rest shared out likewise.
+    int ColumnLeft(int column) const {
+        const auto needed = [this](int k) {
+            return fontMetrics().horizontalAdvance(Text(m_headings[std::size_t(k)])) + 8;
+        };
+        int before = 0;
+        int all = 0;
+        for (int k = 0; k < Columns(); ++k) {
+            if (k < column) before += needed(k);
+            all += needed(k);
+        }
+        return all > 0 ? int(qint64(viewport()->width()) * before / all) : 0;
+    }
     QRect Cell(int column, int y) const {
-        const int width = viewport()->width();
-        const int left = column * width / Columns();
-        return QRect(left, y, (column + 1) * width / Columns() - left, RowHeight());
+        const int left = ColumnLeft(column);
+        return QRect(left, y, ColumnLeft(column + 1) - left, RowHeight());
     }
 
     void SetScrollRange() {
