@@ -15,6 +15,7 @@
 #include "demo/maze.h"
 #include "demo/search.h"
 #include "recording_window.h"
+#include "trace/trace.h"
 
 namespace {
 
@@ -84,5 +85,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WorkerThread::Create(&ReadPrintSearchPrint, nullptr)->Run();
     WorkerThread::JoinAll();
     static_cast<RecordingWindow*>(g_pDlg)->ClearRecords();
+    g_runLog.Clear();  // each input is a run of its own, as Start makes one
     return 0;
 }

@@ -43,6 +43,14 @@ bool RunEnds(const CLabyrinthDlg& dialog) {
 
 QString Run() { return QString("%1 %2 %3 %4").arg(start_z).arg(start_s).arg(ziel_z).arg(ziel_s); }
 
+// The window made and a run started at full speed, asking for its start.
+bool AsksForTheStart(CLabyrinthDlg& dialog) {
+    if (!dialog.Create()) return false;
+    Speed(dialog)->setValue(10);
+    QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
+    return AsksAt(95);
+}
+
 }  // namespace
 
 class ClickToTypeTest : public QObject {
@@ -81,10 +89,7 @@ private slots:
     void clickTypesTheStartAndTheGoal() {
         CLabyrinthDlg dialog;
         const auto finish = qScopeGuard([&] { FinishRunInWindow(dialog); });
-        QVERIFY(dialog.Create());
-        Speed(dialog)->setValue(10);
-        QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
-        QVERIFY(AsksAt(95));
+        QVERIFY(AsksForTheStart(dialog));
         QTRY_COMPARE(ToolTipAt(dialog, CellCentre(dialog, 1, 2)),
                      QString::fromUtf8("Zeile 1, Spalte 2 – Klick setzt den Start"));
         QTRY_COMPARE(ToolTipAt(dialog, CellCentre(dialog, 0, 2)), QString::fromUtf8("Zeile 0, Spalte 2 – Wand"));
@@ -143,10 +148,7 @@ private slots:
     void keysTypedInTheMainWindowGoToTheConsole() {
         CLabyrinthDlg dialog;
         const auto finish = qScopeGuard([&] { FinishRunInWindow(dialog); });
-        QVERIFY(dialog.Create());
-        Speed(dialog)->setValue(10);
-        QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
-        QVERIFY(AsksAt(95));
+        QVERIFY(AsksForTheStart(dialog));
         QWidget* listing = Listing(dialog);
         listing->setFocus();
         QTest::keyClicks(listing, "1 2");
