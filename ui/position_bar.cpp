@@ -10,7 +10,7 @@ constexpr int kGap = 6;
 
 std::string PositionText(int shown, int kept, std::size_t dropped) {
     const std::string steps = std::to_string(dropped + std::size_t(kept));
-    if (shown >= kept) return "Lauf zu Ende, " + steps + " Schritte";
+    if (shown >= kept) return "Ende, " + steps + " Schritte";
     return "Schritt " + std::to_string(dropped + std::size_t(shown) + 1) + " von " + steps;
 }
 
@@ -24,7 +24,7 @@ void PositionBar::Create(CWnd& parent, std::function<void(int)> moved) {
 void PositionBar::Place(const Rect& mazeFrame, const Rect& buttonRow) {
     const int left = mazeFrame.left;
     const int width = mazeFrame.right - left;
-    const int textWidth = std::min(width / 2, 190);
+    const int textWidth = width * 11 / 20;
     const int height = buttonRow.bottom - buttonRow.top;
     m_bar.MoveWindow(left, buttonRow.top, width - textWidth - kGap, height);
     m_text.MoveWindow(mazeFrame.right - textWidth, buttonRow.top, textWidth, height);

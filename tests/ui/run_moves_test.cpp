@@ -224,6 +224,37 @@ private slots:
         QVERIFY(!Held());
     }
 
+    // The bar and its text stand in the strip the layout leaves free below
+    // the watch area: inside the window, clear of every control, down to
+    // the smallest size the window takes.
+    void positionBarFitsBesideTheControls() {
+        MazeWindow maze(kCorridor, "1 1 1 3\n");
+        CLabyrinthDlg& dialog = maze.dialog;
+        QVERIFY(dialog.Create());
+        Speed(dialog)->setValue(10);
+        QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
+        QVERIFY(ServeUntil([] { return g_pWorker == nullptr; }, std::chrono::seconds(10)));
+        QWidget* window = dialog.GetSafeHwnd();
+        const int controls[] = {IDC_SOURCE_LIST, IDC_STEP, IDC_SPEED, IDC_START, IDC_MAZE_FRAME, IDC_WATCH_FRAME};
+        for (const QSize size : {QSize(684, 461), QSize(584, 361), QSize(1200, 900)}) {
+            window->resize(size);
+            const QLabel* text = LabelStarting(dialog, "Ende, ");
+            QVERIFY(text && text->isVisible() && Bar(dialog)->isVisible());
+            for (const QWidget* part : {static_cast<const QWidget*>(Bar(dialog)), static_cast<const QWidget*>(text)}) {
+                QVERIFY(window->rect().contains(part->geometry()));
+                QVERIFY(part->width() > 60);
+                for (const int id : controls)
+                    QVERIFY2(!part->geometry().intersects(dialog.GetDlgItem(id)->geometry()),
+                             qPrintable(QString("control %1 at %2 x %3").arg(id).arg(size.width()).arg(size.height())));
+            }
+            QVERIFY(!Bar(dialog)->geometry().intersects(text->geometry()));
+            // The longest text the largest run gives fits on its line.
+            for (const char* longest : {"Ende, 1000000 Schritte", "Schritt 1000000 von 1000000"})
+                QVERIFY2(text->fontMetrics().horizontalAdvance(longest) <= text->width(),
+                         qPrintable(QString("%1 at %2 px").arg(longest).arg(text->width())));
+        }
+    }
+
     // Kept for the next start; what does not name a listing row is dropped
     // without a word, and the file stays as it was until a breakpoint changes.
     void breakpointsAreKeptAndDamagedOnesDropped() {
