@@ -62,7 +62,10 @@ protected:
         painter.setPen(palette().mid().color());
         painter.drawLine(0, height - 1, width, height - 1);
         const int top = verticalScrollBar()->value();
-        for (int row = top, y = height; row < m_count && y < viewport()->height(); ++row, y += height) {
+        // The source may have fewer rows than at the last refresh, when a
+        // paint comes before the next one.
+        const int count = std::min(m_count, m_source.rowCount());
+        for (int row = top, y = height; row < count && y < viewport()->height(); ++row, y += height) {
             const bool selected = row == m_selection;
             if (selected) painter.fillRect(0, y, width, height, palette().highlight());
             painter.setPen((selected ? palette().highlightedText() : palette().text()).color());

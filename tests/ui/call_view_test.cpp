@@ -6,7 +6,6 @@
 #include <QAbstractScrollArea>
 #include <QLabel>
 #include <QMenu>
-#include <QSettings>
 #include <QTest>
 
 #include "control/worker_thread.h"
@@ -77,9 +76,10 @@ class CallViewTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(m_settings.IsValid()); }
     void init() {
         g_nRows = 0;
-        QSettings(QStringLiteral("labyrinth"), QStringLiteral("labyrinth")).clear();
+        PrivateSettings::Clear();
     }
     void cleanup() { WorkerThread::JoinAll(); }
 
@@ -246,6 +246,31 @@ private slots:
         QVERIFY(Button(maze.dialog, IDC_START)->isEnabled());
         QVERIFY(!RunInProgress());
     }
+
+    // At full speed the view refreshes once a frame, while a paint of its
+    // own (an uncovered window) may come between: it paints no call that
+    // has ended since (a paint past the calls is what the sanitizer sees).
+    void paintsBetweenItsRefreshesShowOnlyActiveCalls() {
+        MazeWindow maze(PerfectMaze(15, 15, 3), "1 1\n13 13\n");
+        QVERIFY(maze.dialog.Create());
+        Key(maze.dialog, Qt::Key_F2);
+        QVERIFY(ViewShown());
+        Speed(maze.dialog)->setValue(10);
+        QTest::mouseClick(Button(maze.dialog, IDC_START), Qt::LeftButton);
+        int paints = 0;
+        QVERIFY(ServeUntil(
+            [&] {
+                Rows()->viewport()->repaint();
+                ++paints;
+                return g_pWorker == nullptr;
+            },
+            std::chrono::seconds(60)));
+        QVERIFY(paints > 1);
+        QTRY_COMPARE(Headline(), QString());  // by the next frame
+    }
+
+private:
+    PrivateSettings m_settings;
 };
 
 QTEST_MAIN(CallViewTest)

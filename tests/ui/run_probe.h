@@ -1,13 +1,11 @@
 #pragma once
 // What the main window shows of a run, from a widget test: a trace point's
-// highlighted row, fields and picture, the note of a look back, a whole run
-// at speed 0 pause by pause, and settings of the test's own.
+// highlighted row, fields and picture, the note of a look back, and a whole
+// run at speed 0 pause by pause.
 
 #include <QImage>
 #include <QLabel>
 #include <QScrollBar>
-#include <QSettings>
-#include <QTemporaryDir>
 
 #include <functional>
 #include <set>
@@ -76,17 +74,3 @@ inline std::vector<Shown> PausesOfARun(const CLabyrinthDlg& dialog, const std::f
     }
     return pauses;
 }
-
-// The program's settings in a folder of the test's own, empty at first.
-class PrivateSettings {
-public:
-    PrivateSettings() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path()); }
-    bool IsValid() const { return m_folder.isValid(); }
-    // The file the program keeps them in.
-    QString FilePath() const { return m_folder.filePath("labyrinth/labyrinth.conf"); }
-    static QSettings Open() { return QSettings(QStringLiteral("labyrinth"), QStringLiteral("labyrinth")); }
-    static void Clear() { Open().clear(); }
-
-private:
-    QTemporaryDir m_folder;
-};

@@ -7,8 +7,6 @@
 
 #include <QLabel>
 #include <QScrollBar>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -17,6 +15,7 @@
 
 #include "control/worker_thread.h"
 #include "test_support.h"
+#include "run_probe.h"
 #include "window_probe.h"
 
 namespace {
@@ -88,11 +87,8 @@ class WindowKeysTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QVERIFY(m_settings.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-    }
-    void init() { QSettings(QStringLiteral("labyrinth"), QStringLiteral("labyrinth")).clear(); }
+    void initTestCase() { QVERIFY(m_settings.IsValid()); }
+    void init() { PrivateSettings::Clear(); }
     void cleanup() { WorkerThread::JoinAll(); }
 
     void enterAndEscapeCloseOnlyWhenNothingIsLost_data() {
@@ -205,7 +201,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir m_settings;
+    PrivateSettings m_settings;
 };
 
 QTEST_MAIN(WindowKeysTest)

@@ -6,7 +6,9 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -142,4 +144,18 @@ struct MazeWindow {
     ScratchFolder folder;
     ConsoleCapture console;
     CLabyrinthDlg dialog;
+};
+
+// The program's settings in a folder of the test's own, empty at first.
+class PrivateSettings {
+public:
+    PrivateSettings() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path()); }
+    bool IsValid() const { return m_folder.isValid(); }
+    // The file the program keeps them in.
+    QString FilePath() const { return m_folder.filePath("labyrinth/labyrinth.conf"); }
+    static QSettings Open() { return QSettings(QStringLiteral("labyrinth"), QStringLiteral("labyrinth")); }
+    static void Clear() { Open().clear(); }
+
+private:
+    QTemporaryDir m_folder;
 };
