@@ -99,7 +99,6 @@ void CLabyrinthDlg::EnableStart(bool enable) {
     RunOnInterfaceThread([&] {
         m_start.EnableWindow(enable);
         if (!enable) return;
-        // The run has ended; in presenter mode its last picture stays.
         if (m_inTrip && m_presenterMode.IsOn()) m_lookBack.Back();
         ShowPosition();
     });
@@ -134,12 +133,14 @@ void CLabyrinthDlg::ShowStopNote() { m_stopNote.ShowWindow(m_stopNoted && !m_loo
 // The stop's note where the look back's stands: left of the watch area,
 // below the maze; the position bar below both.
 void CLabyrinthDlg::PlaceNotes() {
-    const Rect watch = m_watchFrame.GetRectInParent();
-    m_stopNote.MoveWindow(6, watch.top, watch.left - 12, watch.bottom - watch.top);
+    const Rect place = BesideWatchFrame(m_watchFrame);
+    m_stopNote.MoveWindow(place.left, place.top, place.right - place.left, place.bottom - place.top);
     m_position.Place(m_mazeFrame.GetRectInParent(), m_start.GetRectInParent());
 }
 
-void CLabyrinthDlg::ShowPosition() { m_position.Show(m_lookBack.ShownIndex(), int(g_runLog.Count()), g_runLog.Dropped()); }
+void CLabyrinthDlg::ShowPosition() {
+    m_position.Show(m_lookBack.ShownIndex(), int(g_runLog.Count()), g_runLog.Dropped());
+}
 
 void CLabyrinthDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
