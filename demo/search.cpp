@@ -5,16 +5,6 @@
 
 namespace {
 
-// Per thread: a run left behind by a closed window keeps its own count.
-thread_local int t_activeCalls = 0;
-
-// Counts a call of weg for as long as it runs.
-struct ActiveCall {
-    ActiveCall() { ++t_activeCalls; }
-    ~ActiveCall() { --t_activeCalls; }
-    ActiveCall(const ActiveCall&) = delete;
-    ActiveCall& operator=(const ActiveCall&) = delete;
-};
 
 void ShowParameters(int start_z, int start_s, int ziel_z, int ziel_s) {
     TraceWindow& window = *g_pDlg;
@@ -38,10 +28,8 @@ constexpr Direction kDirections[] = {
 
 }  // namespace
 
-int ActiveCalls() { return t_activeCalls; }
-
 int weg(int start_z, int start_s, int ziel_z, int ziel_s) {
-    const ActiveCall call;
+    const CountedCall call;
     ShowParameters(start_z, start_s, ziel_z, ziel_s);
     Trace(52, start_z, start_s);
     // A cell outside the grid has no byte to mark: that search fails at once.

@@ -2,9 +2,11 @@
 
 #include "demo/maze.h"
 #include "demo/run.h"
-#include "demo/search.h"
 
 namespace {
+
+// Per thread: a run left behind by a closed window keeps its own count.
+thread_local int t_activeCalls = 0;
 
 void AddCell(TracePoint& point, int z, int s) {
     point.cells[point.cellCount++] = {std::uint16_t(z * kGridColumns + s), CellAt(z, s)};
@@ -42,7 +44,7 @@ TracePoint MakeTracePoint(int row, int z, int s) {
     point.mazeRow = z;
     point.mazeColumn = s;
     point.watch = {window.m_nStartZ, window.m_nStartS, window.m_nZielZ, window.m_nZielS};
-    point.depth = ActiveCalls();
+    point.depth = CallDepth();
     point.rows = g_nRows;
     point.columns = g_nColumns;
     if (point.rows != 0 && z >= 0)
@@ -53,3 +55,9 @@ TracePoint MakeTracePoint(int row, int z, int s) {
 }
 
 void Trace(int row, int z, int s) { ShowTracePoint(MakeTracePoint(row, z, s)); }
+
+int CallDepth() { return t_activeCalls; }
+
+CountedCall::CountedCall() { ++t_activeCalls; }
+
+CountedCall::~CountedCall() { --t_activeCalls; }

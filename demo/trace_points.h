@@ -11,3 +11,16 @@
 TracePoint MakeTracePoint(int row, int z, int s);
 
 void Trace(int row, int z, int s);
+
+// How many calls of weg are active on the calling thread, the depth a trace
+// point carries: 0 outside the search, 1 in its first call.
+int CallDepth();
+
+// Counts a call of weg for as long as it runs.
+class CountedCall {
+public:
+    CountedCall();
+    ~CountedCall();
+    CountedCall(const CountedCall&) = delete;
+    CountedCall& operator=(const CountedCall&) = delete;
+};
