@@ -1,6 +1,10 @@
 #pragma once
 // A private X display for the end-to-end tests, and what a user does on it:
-// find a window by its title, type into it, close it by its close box.
+// find a window by its title, type into it, close it by its close box, see
+// what the screen shows.
+
+// Before Xlib, whose macros (None, Bool) would clash with the toolkit's names.
+#include <QImage>
 
 #include <X11/Xlib.h>
 
@@ -66,7 +70,8 @@ public:
     void PressKeys(Window window, const std::string& keys);
     // Presses the keys wherever the keyboard is, e.g. in a menu that has it.
     void PressKeys(const std::string& keys);
-    // Clicks the right mouse button at a point of the window.
+    // Clicks the left or the right mouse button at a point of the window.
+    void LeftClick(Window window, int x, int y);
     void RightClick(Window window, int x, int y);
     // Types the text, then Enter.
     void TypeLine(Window window, const std::string& text);
@@ -84,12 +89,15 @@ public:
     Window FocusedWindow();
     // Minimised: iconic, as the window manager keeps it.
     bool Iconic(Window window);
+    // What the screen shows in the rectangle, as a user would see it.
+    QImage Grab(const ScreenRect& rect);
     // The pictures the window offers the desktop as its icon: for each, its
     // width and height, then its pixels.
     std::vector<unsigned long> Icons(Window window);
 
 private:
     void Focus(Window window);
+    void Click(Window window, int x, int y, int button);
     void StartWindowManager();
     // The window's ancestor that is a child of the root: its frame, if framed.
     Window Frame(Window window);
