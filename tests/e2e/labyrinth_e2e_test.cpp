@@ -2,12 +2,15 @@
 // desktop, driven by keys on a real (virtual) display, ended by closing a
 // window in whatever state its run is in.
 
+// Before Xlib, whose macros (None, Bool) would break the toolkit's headers.
+#include <QImage>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -694,11 +697,11 @@ constexpr int kLastListingRow = 104;
 constexpr int kGoalFoundRow = 57;
 
 // The smallest rectangle holding every pixel of the colour, and their count.
-std::pair<ScreenRect, int> Covered(const QImage& picture, QRgb colour) {
-    int left = picture.width(), top = picture.height(), right = -1, bottom = -1, count = 0;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            if (picture.pixel(x, y) != colour) continue;
+std::pair<ScreenRect, int> Covered(const ScreenPicture& picture, std::uint32_t colour) {
+    int left = picture.width, top = picture.height, right = -1, bottom = -1, count = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (picture.At(x, y) != colour) continue;
             ++count;
             left = std::min(left, x), right = std::max(right, x);
             top = std::min(top, y), bottom = std::max(bottom, y);
@@ -707,40 +710,45 @@ std::pair<ScreenRect, int> Covered(const QImage& picture, QRgb colour) {
     return {{left, top, right - left + 1, bottom - top + 1}, count};
 }
 
-const QRgb kWall = qRgb(0x40, 0x80, 0xC8);
+constexpr std::uint32_t kWall = 0x4080C8;
 
-int WallPixels(const QImage& picture) { return Covered(picture, kWall).second; }
+int WallPixels(const ScreenPicture& picture) { return Covered(picture, kWall).second; }
 
 // The sample's walls fill the left half of the window's picture, as their
 // cells' share of the maze: its outer walls span the maze area.
-bool ShowsTheSample(const QImage& picture) {
+bool ShowsTheSample(const ScreenPicture& picture) {
     constexpr double kWallShare = 182.0 / (13 * 25);
     const auto [area, count] = Covered(picture, kWall);
-    return area.width > picture.width() * 45 / 100 && area.x + area.width <= picture.width() / 2 &&
+    return area.width > picture.width * 45 / 100 && area.x + area.width <= picture.width / 2 &&
            std::abs(double(count) / (area.width * area.height) - kWallShare) < 0.02;
 }
 
 // The Start button's frame as the screen shows it: the first thing on the
 // row just above the window's bottom margin, where the buttons end.
-ScreenRect StartButton(const QImage& shot) {
-    const int bottom = shot.height() - 7;
-    const QRgb background = shot.pixel(0, bottom);
+ScreenRect StartButton(const ScreenPicture& shot) {
+    const int bottom = shot.height - 7;
+    const std::uint32_t background = shot.At(0, bottom);
     int left = 0;
-    while (left < shot.width() && shot.pixel(left, bottom) == background) ++left;
+    while (left < shot.width && shot.At(left, bottom) == background) ++left;
     int right = left;
-    while (right < shot.width() && shot.pixel(right, bottom) != background) ++right;
+    while (right < shot.width && shot.At(right, bottom) != background) ++right;
+    if (left == shot.width) return {left, bottom, 0, 0};
     // Up its frame, left of its caption, to its top edge.
     const int x = left + 4;
     int top = bottom - 1;
-    while (top > 0 && shot.pixel(x, top) != shot.pixel(x, bottom)) --top;
+    while (top > 0 && shot.At(x, top) != shot.At(x, bottom)) --top;
     return {left, top, right - left, bottom - top + 1};
 }
 
-void SaveScreenshot(const QImage& shot, const std::string& name) {
+// As a PNG file in the build folder, for a person to look at.
+void SaveScreenshot(const ScreenPicture& shot, const std::string& name) {
     const std::filesystem::path folder = LABYRINTH_SCREENSHOTS;
     std::filesystem::create_directories(folder);
     const std::filesystem::path file = folder / name;
-    EXPECT_TRUE(shot.save(QString::fromStdString(file.string()))) << file;
+    QImage image(shot.width, shot.height, QImage::Format_RGB32);
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) image.setPixel(x, y, 0xFF000000 | shot.At(x, y));
+    EXPECT_TRUE(image.save(QString::fromStdString(file.string()))) << file;
     std::cout << "screenshot: " << file.string() << std::endl;
 }
 
@@ -757,7 +765,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Reach(asked));
     }
 
-    QImage WindowPicture() { return m_display.Grab(m_display.ClientGeometry(m_window)); }
+    ScreenPicture WindowPicture() { return m_display.Grab(m_display.ClientGeometry(m_window)); }
 
     // Up, its window on the screen, its interface thread waiting for events.
     bool StaysUp() {
@@ -835,7 +843,7 @@ TEST_F(InClass, PresenterModeFillsTheScreenWithTheWholeWindowScaled) {
     m_display.PressKeys(m_window, StartAtSpeed("End"));
     ASSERT_NO_FATAL_FAILURE(AnswerThePrompts());
     ASSERT_TRUE(Polled([&] { return !m_program->Worker(); })) << "the run did not end\n" << Diagnostics();
-    QImage shot;
+    ScreenPicture shot;
     EXPECT_TRUE(Eventually([&] { return ShowsTheSample(shot = m_display.Grab(kScreen)); }))
         << Covered(shot, kWall).first << ", " << WallPixels(shot) << " wall pixels";
     EXPECT_TRUE(doubled(StartButton(shot))) << StartButton(shot);

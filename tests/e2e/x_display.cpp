@@ -297,15 +297,16 @@ Window XDisplay::FocusedWindow() {
 bool XDisplay::Iconic(Window window) { return Cardinal(m_display, window, "WM_STATE") == IconicState; }
 
 // The display's screen has 24-bit true colour, 8 bits each, red highest.
-QImage XDisplay::Grab(const ScreenRect& rect) {
+ScreenPicture XDisplay::Grab(const ScreenRect& rect) {
     XImage* shot = XGetImage(m_display, DefaultRootWindow(m_display), rect.x, rect.y, unsigned(rect.width),
                              unsigned(rect.height), AllPlanes, ZPixmap);
     if (!shot) throw std::runtime_error("cannot grab the screen");
-    QImage image(rect.width, rect.height, QImage::Format_RGB32);
+    ScreenPicture picture{rect.width, rect.height, {}};
+    picture.pixels.reserve(std::size_t(rect.width) * std::size_t(rect.height));
     for (int y = 0; y < rect.height; ++y)
-        for (int x = 0; x < rect.width; ++x) image.setPixel(x, y, QRgb(XGetPixel(shot, x, y) & 0xFFFFFF));
+        for (int x = 0; x < rect.width; ++x) picture.pixels.push_back(std::uint32_t(XGetPixel(shot, x, y) & 0xFFFFFF));
     XDestroyImage(shot);
-    return image;
+    return picture;
 }
 
 std::vector<unsigned long> XDisplay::Icons(Window window) {

@@ -3,13 +3,11 @@
 // find a window by its title, type into it, close it by its close box, see
 // what the screen shows.
 
-// Before Xlib, whose macros (None, Bool) would clash with the toolkit's names.
-#include <QImage>
-
 #include <X11/Xlib.h>
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -27,6 +25,14 @@ struct ScreenRect {
 inline std::ostream& operator<<(std::ostream& out, const ScreenRect& r) {
     return out << r.width << "x" << r.height << "+" << r.x << "+" << r.y;
 }
+
+// What a part of the screen shows: its pixels row by row, each 0xRRGGBB.
+struct ScreenPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+    std::uint32_t At(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
+};
 
 class XDisplay {
 public:
@@ -90,7 +96,7 @@ public:
     // Minimised: iconic, as the window manager keeps it.
     bool Iconic(Window window);
     // What the screen shows in the rectangle, as a user would see it.
-    QImage Grab(const ScreenRect& rect);
+    ScreenPicture Grab(const ScreenRect& rect);
     // The pictures the window offers the desktop as its icon: for each, its
     // width and height, then its pixels.
     std::vector<unsigned long> Icons(Window window);
