@@ -828,8 +828,12 @@ TEST_F(InClass, PresenterModeFillsTheScreenWithTheWholeWindowScaled) {
     ASSERT_NO_FATAL_FAILURE(LaunchOnTheSample());
     m_display.PressKeys(m_window, "F11");
     ASSERT_TRUE(Eventually([&] { return FillsTheScreen(m_display, m_window); })) << m_display.OuterGeometry(m_window);
+    // Measured once the window has taken its new size and painted it.
     ScreenRect atFull;
-    ASSERT_TRUE(Eventually([&] { return (atFull = StartButton(m_display.Grab(kScreen))).x < kScreen.width; }));
+    ASSERT_TRUE(Polled([&] {
+        return m_program->InterfaceThread() == Blocked::Poll &&
+               (atFull = StartButton(m_display.Grab(kScreen))).x < kScreen.width;
+    }));
 
     m_display.PressKeys(m_window, "ctrl+plus ctrl+plus ctrl+plus ctrl+plus");
     // Twice as wide and as high, give or take a pixel of its rounded corners.
