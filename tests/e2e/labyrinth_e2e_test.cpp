@@ -2,18 +2,25 @@
 // desktop, driven by keys on a real (virtual) display, ended by closing a
 // window in whatever state its run is in.
 
+// Before Xlib, whose macros (None, Bool) would break the toolkit's headers.
+#include <QImage>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -662,6 +669,189 @@ TEST_F(SystemMenuEntry, CloseEndsTheProgram) {
     ASSERT_NO_FATAL_FAILURE(LaunchFromTheDesktop());
     ASSERT_NO_FATAL_FAILURE(Choose("s s Return"));
     ExpectCleanEndBy(Clock::now() + kPromptly);
+}
+
+// ---- Through a run of the sample maze by its keys, and in presenter mode,
+// as a teacher at a projector.
+
+// The sample as the console prints it solved from (1, 1) to (11, 23).
+constexpr char kSolvedSample[] =
+    "#########################\n"
+    "#>>v#>>>>>>v#>>>>v#     #\n"
+    "# #v#^#####v#^###v# ### #\n"
+    "# #>>^#   #>>^#v<<#   # #\n"
+    "# ##### # #####v##### # #\n"
+    "#     # #     #>>>>v# # #\n"
+    "##### # ##### #####v# # #\n"
+    "#   # #     #     #v#   #\n"
+    "# # # ##### ##### #v#####\n"
+    "# #       #     # #>>>>v#\n"
+    "# ####### ##### # #####v#\n"
+    "#       #     #   #    +#\n"
+    "#########################\n";
+const std::string kAsked = "Ziel (Zeile Spalte): 11 23\n\n";
+const std::string kGoToStepTitle = "Gehe zu Schritt";
+// The listing's rows, counted from 0: its last, and the "return 1;" the
+// search reaches once a run, as it has found the goal.
+constexpr int kLastListingRow = 104;
+constexpr int kGoalFoundRow = 57;
+
+// The smallest rectangle holding every pixel of the colour, and their count.
+std::pair<ScreenRect, int> Covered(const ScreenPicture& picture, std::uint32_t colour) {
+    int left = picture.width, top = picture.height, right = -1, bottom = -1, count = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (picture.At(x, y) != colour) continue;
+            ++count;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    return {{left, top, right - left + 1, bottom - top + 1}, count};
+}
+
+constexpr std::uint32_t kWall = 0x4080C8;
+
+int WallPixels(const ScreenPicture& picture) { return Covered(picture, kWall).second; }
+
+// The sample's walls fill the left half of the window's picture, as their
+// cells' share of the maze: its outer walls span the maze area.
+bool ShowsTheSample(const ScreenPicture& picture) {
+    constexpr double kWallShare = 182.0 / (13 * 25);
+    const auto [area, count] = Covered(picture, kWall);
+    return area.width > picture.width * 45 / 100 && area.x + area.width <= picture.width / 2 &&
+           std::abs(double(count) / (area.width * area.height) - kWallShare) < 0.02;
+}
+
+// The Start button's frame as the screen shows it: the first thing on the
+// row just above the window's bottom margin, where the buttons end.
+ScreenRect StartButton(const ScreenPicture& shot) {
+    const int bottom = shot.height - 7;
+    const std::uint32_t background = shot.At(0, bottom);
+    int left = 0;
+    while (left < shot.width && shot.At(left, bottom) == background) ++left;
+    int right = left;
+    while (right < shot.width && shot.At(right, bottom) != background) ++right;
+    if (left == shot.width) return {left, bottom, 0, 0};
+    // Up its frame, left of its caption, to its top edge.
+    const int x = left + 4;
+    int top = bottom - 1;
+    while (top > 0 && shot.At(x, top) != shot.At(x, bottom)) --top;
+    return {left, top, right - left, bottom - top + 1};
+}
+
+// As a PNG file in the build folder, for a person to look at.
+void SaveScreenshot(const ScreenPicture& shot, const std::string& name) {
+    const std::filesystem::path folder = LABYRINTH_SCREENSHOTS;
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / name;
+    QImage image(shot.width, shot.height, QImage::Format_RGB32);
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) image.setPixel(x, y, 0xFF000000 | shot.At(x, y));
+    EXPECT_TRUE(image.save(QString::fromStdString(file.string()))) << file;
+    std::cout << "screenshot: " << file.string() << std::endl;
+}
+
+class InClass : public UnderAWindowManager {
+protected:
+    // From a terminal, on the sample: a run of 298 trace points.
+    void LaunchOnTheSample() {
+        ASSERT_NO_FATAL_FAILURE(Launch(ProgramUnderTest::Start::FromTerminal, ReadWhole(LABYRINTH_SAMPLE)));
+    }
+
+    // The start and the goal, once the run asks for them; it then searches.
+    void AnswerThePrompts() {
+        const RunState asked{"Searching", "", {ConsoleLine{"1 1"}, ConsoleLine{"11 23"}}, Searches};
+        ASSERT_NO_FATAL_FAILURE(Reach(asked));
+    }
+
+    ScreenPicture WindowPicture() { return m_display.Grab(m_display.ClientGeometry(m_window)); }
+
+    // Up, its window on the screen, its interface thread waiting for events.
+    bool StaysUp() {
+        return !m_program->WaitForExit(std::chrono::milliseconds(0)) && m_display.FindWindow(kMainTitle) == m_window &&
+               Polled([&] { return m_program->InterfaceThread() == Blocked::Poll; });
+    }
+};
+
+// F9 on the row the arrow keys moved to holds a run at speed 10 there, F8
+// goes on to the end; after it End, Home and Ctrl+G show its trace points.
+TEST_F(InClass, BreakpointHoldsAFullSpeedRunF8EndsItAndItsStepsCanBeShownAfter) {
+    ASSERT_NO_FATAL_FAILURE(LaunchOnTheSample());
+    m_display.PressKeys(m_window, "shift+Tab End");  // speed 10
+    // A click gives the listing the focus; its own End and Up move it.
+    m_display.LeftClick(m_window, m_display.ClientGeometry(m_window).width * 3 / 4, 12);
+    std::string toTheRow = "End";
+    for (int row = kLastListingRow; row > kGoalFoundRow; --row) toTheRow += " Up";
+    m_display.PressKeys(m_window, toTheRow + " F9 F5");
+    ASSERT_NO_FATAL_FAILURE(AnswerThePrompts());
+
+    ASSERT_TRUE(Polled([&] { return PausedAtATracePoint(*m_program, m_display); })) << m_program->Output();
+    EXPECT_TRUE(m_program->Output().ends_with(kAsked)) << m_program->Output();
+    // Held: at speed 10 the rest of the run takes far less.
+    const std::size_t held = m_program->Output().size();
+    EXPECT_FALSE(Eventually(
+        [&] { return m_program->Output().size() != held || m_program->Worker() != Blocked::Futex; },
+        std::chrono::milliseconds(500)))
+        << m_program->Output();
+
+    m_display.PressKeys(m_window, "F8");
+    ASSERT_TRUE(Polled([&] { return m_program->Output().ends_with(kSolvedSample) && !m_program->Worker(); }))
+        << m_program->Output();
+    EXPECT_TRUE(m_program->Output().ends_with(kAsked + kSolvedSample)) << m_program->Output();
+
+    // The run's end empties the maze area. End shows its last picture, Home
+    // its first, before the maze was read, and step 150 one in the search.
+    // Tab takes the focus from the listing, which keeps Home and End, to Start.
+    ASSERT_TRUE(Polled([&] { return WallPixels(WindowPicture()) == 0; }));
+    m_display.PressKeys(m_window, "Tab End");
+    EXPECT_TRUE(Polled([&] { return ShowsTheSample(WindowPicture()); })) << "End showed no maze";
+    m_display.PressKeys(m_window, "Home");
+    EXPECT_TRUE(Polled([&] { return WallPixels(WindowPicture()) == 0; })) << "Home showed a maze";
+    ASSERT_TRUE(StaysUp()) << Diagnostics();
+    m_display.PressKeys(m_window, "ctrl+g");
+    const Window dialog = WaitForWindow(kGoToStepTitle);
+    ASSERT_NE(dialog, 0u) << Diagnostics();
+    m_display.TypeLine(dialog, "150");
+    EXPECT_TRUE(Polled([&] { return m_display.FindWindow(kGoToStepTitle) == 0; }));
+    EXPECT_TRUE(Polled([&] { return ShowsTheSample(WindowPicture()); })) << "step 150 showed no maze";
+    EXPECT_TRUE(StaysUp()) << Diagnostics();
+
+    const auto deadline = Clock::now() + kPromptly;
+    m_display.Close(m_window);
+    ExpectCleanEndBy(deadline);
+}
+
+// F11 fills the 1024 x 768 screen with the window, four Ctrl+Plus scale the
+// whole of it to 200 %, and a run's last picture stays after the run.
+TEST_F(InClass, PresenterModeFillsTheScreenWithTheWholeWindowScaled) {
+    ASSERT_NO_FATAL_FAILURE(LaunchOnTheSample());
+    m_display.PressKeys(m_window, "F11");
+    ASSERT_TRUE(Eventually([&] { return FillsTheScreen(m_display, m_window); })) << m_display.OuterGeometry(m_window);
+    // Measured once the window has taken its new size and painted it.
+    ScreenRect atFull;
+    ASSERT_TRUE(Polled([&] {
+        return m_program->InterfaceThread() == Blocked::Poll &&
+               (atFull = StartButton(m_display.Grab(kScreen))).x < kScreen.width;
+    }));
+
+    m_display.PressKeys(m_window, "ctrl+plus ctrl+plus ctrl+plus ctrl+plus");
+    // Twice as wide and as high, give or take a pixel of its rounded corners.
+    const auto doubled = [&](const ScreenRect& button) {
+        return std::abs(button.width - 2 * atFull.width) <= 2 && std::abs(button.height - 2 * atFull.height) <= 2;
+    };
+    EXPECT_TRUE(Eventually([&] { return doubled(StartButton(m_display.Grab(kScreen))); }))
+        << "at 100 %: " << atFull << ", at 200 %: " << StartButton(m_display.Grab(kScreen));
+    EXPECT_TRUE(FillsTheScreen(m_display, m_window)) << m_display.OuterGeometry(m_window);
+
+    m_display.PressKeys(m_window, StartAtSpeed("End"));
+    ASSERT_NO_FATAL_FAILURE(AnswerThePrompts());
+    ASSERT_TRUE(Polled([&] { return !m_program->Worker(); })) << "the run did not end\n" << Diagnostics();
+    ScreenPicture shot;
+    EXPECT_TRUE(Eventually([&] { return ShowsTheSample(shot = m_display.Grab(kScreen)); }))
+        << Covered(shot, kWall).first << ", " << WallPixels(shot) << " wall pixels";
+    EXPECT_TRUE(doubled(StartButton(shot))) << StartButton(shot);
+    SaveScreenshot(shot, "presenter-mode-200.png");
 }
 
 }  // namespace

@@ -231,9 +231,14 @@ void XDisplay::PressKeys(const std::string& keys) {
     Xdotool(arguments);
 }
 
-void XDisplay::RightClick(Window window, int x, int y) {
-    Xdotool({"mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y), "click", "3"});
+void XDisplay::Click(Window window, int x, int y, int button) {
+    Xdotool({"mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y), "click",
+             std::to_string(button)});
 }
+
+void XDisplay::LeftClick(Window window, int x, int y) { Click(window, x, y, 1); }
+
+void XDisplay::RightClick(Window window, int x, int y) { Click(window, x, y, 3); }
 
 void XDisplay::TypeLine(Window window, const std::string& text) {
     Focus(window);
@@ -290,6 +295,19 @@ Window XDisplay::FocusedWindow() {
 }
 
 bool XDisplay::Iconic(Window window) { return Cardinal(m_display, window, "WM_STATE") == IconicState; }
+
+// The display's screen has 24-bit true colour, 8 bits each, red highest.
+ScreenPicture XDisplay::Grab(const ScreenRect& rect) {
+    XImage* shot = XGetImage(m_display, DefaultRootWindow(m_display), rect.x, rect.y, unsigned(rect.width),
+                             unsigned(rect.height), AllPlanes, ZPixmap);
+    if (!shot) throw std::runtime_error("cannot grab the screen");
+    ScreenPicture picture{rect.width, rect.height, {}};
+    picture.pixels.reserve(std::size_t(rect.width) * std::size_t(rect.height));
+    for (int y = 0; y < rect.height; ++y)
+        for (int x = 0; x < rect.width; ++x) picture.pixels.push_back(std::uint32_t(XGetPixel(shot, x, y) & 0xFFFFFF));
+    XDestroyImage(shot);
+    return picture;
+}
 
 std::vector<unsigned long> XDisplay::Icons(Window window) {
     // Far more than the pictures of any window's icons.

@@ -1,11 +1,13 @@
 #pragma once
 // A private X display for the end-to-end tests, and what a user does on it:
-// find a window by its title, type into it, close it by its close box.
+// find a window by its title, type into it, close it by its close box, see
+// what the screen shows.
 
 #include <X11/Xlib.h>
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -23,6 +25,14 @@ struct ScreenRect {
 inline std::ostream& operator<<(std::ostream& out, const ScreenRect& r) {
     return out << r.width << "x" << r.height << "+" << r.x << "+" << r.y;
 }
+
+// What a part of the screen shows: its pixels row by row, each 0xRRGGBB.
+struct ScreenPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+    std::uint32_t At(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
+};
 
 class XDisplay {
 public:
@@ -66,7 +76,8 @@ public:
     void PressKeys(Window window, const std::string& keys);
     // Presses the keys wherever the keyboard is, e.g. in a menu that has it.
     void PressKeys(const std::string& keys);
-    // Clicks the right mouse button at a point of the window.
+    // Clicks the left or the right mouse button at a point of the window.
+    void LeftClick(Window window, int x, int y);
     void RightClick(Window window, int x, int y);
     // Types the text, then Enter.
     void TypeLine(Window window, const std::string& text);
@@ -84,12 +95,15 @@ public:
     Window FocusedWindow();
     // Minimised: iconic, as the window manager keeps it.
     bool Iconic(Window window);
+    // What the screen shows in the rectangle, as a user would see it.
+    ScreenPicture Grab(const ScreenRect& rect);
     // The pictures the window offers the desktop as its icon: for each, its
     // width and height, then its pixels.
     std::vector<unsigned long> Icons(Window window);
 
 private:
     void Focus(Window window);
+    void Click(Window window, int x, int y, int button);
     void StartWindowManager();
     // The window's ancestor that is a child of the root: its frame, if framed.
     Window Frame(Window window);
