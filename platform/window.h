@@ -27,6 +27,7 @@ public:
     // A control: position in its parent's client area, negative sizes make
     // it empty. A window: outer position and size, frame included.
     void MoveWindow(int x, int y, int width, int height);
+    void MoveWindow(const Rect& rect) { MoveWindow(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top); }
     // The control's rectangle in its parent's client coordinates.
     Rect GetRectInParent() const;
     Rect GetClientRect() const;

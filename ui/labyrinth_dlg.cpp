@@ -130,12 +130,16 @@ void CLabyrinthDlg::ShowStop(const Stop& stop) {
 
 void CLabyrinthDlg::ShowStopNote() { m_stopNote.ShowWindow(m_stopNoted && !m_lookBack.IsLookingBack()); }
 
-// The stop's note where the look back's stands: left of the watch area,
-// below the maze; the position bar below both.
-void CLabyrinthDlg::PlaceNotes() {
-    const Rect place = BesideWatchFrame(m_watchFrame);
-    m_stopNote.MoveWindow(place.left, place.top, place.right - place.left, place.bottom - place.top);
-    m_position.Place(m_mazeFrame.GetRectInParent(), m_start.GetRectInParent());
+// Beside the watch frame, below the maze, where the layout leaves room. The
+// watch frame scaled for presenter mode leaves almost none there, so the
+// notes take a line of their own, full width, between the maze frame and it.
+Rect CLabyrinthDlg::MakeRoomForNotes() {
+    if (!m_presenterMode.IsOn()) return BesideWatchFrame(m_watchFrame);
+    const Rect maze = m_mazeFrame.GetRectInParent();
+    const Rect field = m_editStartZ.GetRectInParent();
+    const int bottom = maze.bottom - (field.bottom - field.top) - 6;
+    m_mazeFrame.MoveWindow({maze.left, maze.top, maze.right, bottom});
+    return {maze.left, bottom + 6, maze.right, maze.bottom};
 }
 
 void CLabyrinthDlg::ShowPosition() {
@@ -249,9 +253,11 @@ void CLabyrinthDlg::OnSize(unsigned, int cx, int cy) {
                                   m_watchFrame, m_editZielS, m_editZielZ,  m_labelZielS, m_labelZielZ,
                                   m_editStartS, m_editStartZ, m_labelStartS, m_labelStartZ};
     LayoutWindow(*this, controls, cx, cy);
-    m_lookBack.Place();
-    PlaceNotes();
-    m_promptTyping.Place();
+    const Rect notes = MakeRoomForNotes();
+    m_lookBack.Place(notes);
+    m_stopNote.MoveWindow(notes);
+    m_promptTyping.Place(notes);
+    m_position.Place(m_mazeFrame.GetRectInParent(), m_start.GetRectInParent());
 }
 
 void CLabyrinthDlg::Relayout() {

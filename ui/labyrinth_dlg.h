@@ -67,7 +67,8 @@ private:
     const ShownTracePoint& ShownNow() const;
     void FillListing();
     Rect MazeArea() const;
-    void PlaceNotes();
+    // Where the notes go; in presenter mode the maze frame gives up a line for them.
+    Rect MakeRoomForNotes();
     // Moves through the run and stops and goes on by key; false for a key
     // that does nothing now, which the control with the focus then gets.
     bool OnRunKey(KeyAction action);
@@ -105,10 +106,10 @@ private:
     PositionBar m_position;
     BreakpointMarks m_breakpoints;
     LookBack m_lookBack{g_runLog, {*this, m_mazeFrame, m_sourceList, m_editStartZ, m_editStartS, m_editZielZ,
-                                   m_editZielS, m_step, m_watchFrame}};
+                                   m_editZielS, m_step}};
     ListingZoom m_listingZoom;
     CallView m_callView{g_runLog};
     WindowScale m_windowScale{*this, {m_start, m_watchFrame, m_editStartZ, m_labelStartZ}, [this] { Relayout(); }};
     PresenterMode m_presenterMode{*this, m_listingZoom};
-    PromptTyping m_promptTyping{*this, m_watchFrame};
+    PromptTyping m_promptTyping{*this};
 };

@@ -5,7 +5,6 @@
 #include "control/run_control.h"
 #include "trace/trace.h"
 #include "ui/maze_geometry.h"
-#include "ui/window_layout.h"
 
 namespace {
 
@@ -20,10 +19,7 @@ void LookBack::Create() {
     m_note.SetTextColor(kPastColor);
 }
 
-void LookBack::Place() {
-    const Rect place = BesideWatchFrame(m_c.watchFrame);
-    m_note.MoveWindow(place.left, place.top, place.right - place.left, place.bottom - place.top);
-}
+void LookBack::Place(const Rect& place) { m_note.MoveWindow(place); }
 
 int LookBack::LiveIndex() const { return RunInProgress() ? Count() - 1 : Count(); }
 

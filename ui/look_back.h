@@ -13,7 +13,7 @@
 // The listing's highlight and the note while the past is shown.
 inline constexpr Color kPastColor{200, 90, 0};
 
-// The controls of the main window a look back changes or places itself by.
+// The controls of the main window a look back changes.
 struct LookBackControls {
     CDialog& dialog;
     CStatic& mazeFrame;
@@ -23,7 +23,6 @@ struct LookBackControls {
     CEdit& editZielZ;
     CEdit& editZielS;
     CButton& step;
-    CStatic& watchFrame;
 };
 
 class LookBack {
@@ -33,7 +32,7 @@ public:
     // The note that says which trace point is shown, once the controls exist.
     void Create();
     // The note to the left of the watch frame, after every layout.
-    void Place();
+    void Place(const Rect& place);
 
     // Shows trace point index of the run's log, or the live window for
     // LiveIndex(); false, and nothing changed, where the run does not hold

@@ -2,7 +2,6 @@
 
 #include "platform/console_window.h"
 #include "ui/cell_pick.h"
-#include "ui/window_layout.h"
 
 namespace {
 
@@ -20,10 +19,7 @@ char TypedCharacter(const KeyMessage& message) {
 
 void PromptTyping::Create() { m_note.Create("Eingabe im Terminal", m_dialog); }
 
-void PromptTyping::Place() {
-    const Rect place = BesideWatchFrame(m_watchFrame);
-    m_note.MoveWindow(place.left, place.top, place.right - place.left, place.bottom - place.top);
-}
+void PromptTyping::Place(const Rect& place) { m_note.MoveWindow(place); }
 
 bool PromptTyping::OnKey(const KeyMessage& message) {
     const char typed = TypedCharacter(message);

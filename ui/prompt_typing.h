@@ -10,12 +10,12 @@
 
 class PromptTyping {
 public:
-    PromptTyping(CDialog& dialog, CStatic& watchFrame) : m_dialog(dialog), m_watchFrame(watchFrame) {}
+    explicit PromptTyping(CDialog& dialog) : m_dialog(dialog) {}
 
     // The note, once the controls exist.
     void Create();
-    // The note beside the watch frame, after every layout.
-    void Place();
+    // The note where the window's notes go, after every layout.
+    void Place(const Rect& place);
 
     // True if the key was one for the prompt, and so taken.
     bool OnKey(const KeyMessage& message);
@@ -24,6 +24,5 @@ public:
 
 private:
     CDialog& m_dialog;
-    CStatic& m_watchFrame;
     CStatic m_note;
 };

@@ -8,9 +8,11 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "control/run_control.h"
 #include "control/worker_thread.h"
 #include "test_support.h"
 #include "run_probe.h"
+#include "trace/stop_rules.h"
 #include "window_probe.h"
 
 namespace {
@@ -107,6 +109,37 @@ private slots:
         QCOMPARE(SizeOf(dialog, IDC_START), button);
         QCOMPARE(QFontInfo(label->font()).pixelSize(), text);
         QCOMPARE(listing->columnWidth(0), 1600);  // the listing's own zoom stays
+    }
+
+    // Scaled, the watch frame leaves no room beside it: the notes take a
+    // line of their own below the maze and show whole, the look back's and
+    // the breakpoint's alike, the maze frame clear of them.
+    void notesShowWholeAtTwiceTheSize() {
+        MazeWindow maze(kCorridor, "1 1 1 3\n");
+        CLabyrinthDlg& dialog = maze.dialog;
+        QVERIFY(Show(dialog));
+        PresenterKey(dialog);
+        for (int i = 0; i < 4; ++i) QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_Plus, Qt::ControlModifier);
+        dialog.GetSafeHwnd()->setGeometry(0, 0, 1024, 768);
+        g_stopRules.SetBreakpoints({80});
+        Speed(dialog)->setValue(10);
+        QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
+        QVERIFY(ServeUntil([] { return RunIsHeld(); }, std::chrono::seconds(10)));
+        g_stopRules.SetBreakpoints({});
+        const QRect mazeFrame = dialog.GetDlgItem(IDC_MAZE_FRAME)->geometry();
+        const auto wholeAndClear = [&](const QLabel* note) {
+            return note && note->isVisible() && !note->geometry().intersects(mazeFrame) &&
+                   !note->geometry().intersects(dialog.GetDlgItem(IDC_WATCH_FRAME)->geometry()) &&
+                   note->fontMetrics().horizontalAdvance(note->text()) <= note->width() &&
+                   note->fontMetrics().height() <= note->height();
+        };
+        QVERIFY(wholeAndClear(LabelStarting(dialog, "Haltepunkt in Zeile 81")));
+        Back(dialog);
+        QVERIFY(wholeAndClear(Note(dialog)));
+        Forward(dialog);
+        PresenterKey(dialog);  // outside presenter mode the maze frame takes the layout's rectangle again
+        QVERIFY(dialog.GetDlgItem(IDC_MAZE_FRAME)->geometry().bottom() >
+                dialog.GetDlgItem(IDC_WATCH_FRAME)->geometry().top() - 12);
     }
 
     // Pause holds the run at its next trace point, whatever has the focus,
