@@ -38,8 +38,13 @@ void EraseWholeCharacters(int terminal) {
 }
 
 std::atomic<ConsoleWindow*> g_pConsole{nullptr};
-// The worker's calls onto the interface thread for the window, open while it is.
-InterfaceCall g_consoleCalls;
+// The worker's calls onto the interface thread for the window, open while it
+// is. Never destroyed: at the end of the program, after the toolkit has gone,
+// nothing may be left to close.
+InterfaceCall& ConsoleCalls() {
+    static InterfaceCall* const calls = new InterfaceCall;
+    return *calls;
+}
 // Between the beginning and the end of a read, until something is typed for it.
 std::atomic<bool> g_bReadAwaitsInput{false};
 
@@ -88,7 +93,7 @@ ConsoleWindow::ConsoleWindow() {
 }
 
 ConsoleWindow::~ConsoleWindow() {
-    g_consoleCalls.Close();
+    ConsoleCalls().Close();
     delete m_notifier;
     ::close(m_master);
     ::close(m_slave);
@@ -207,14 +212,14 @@ void OpenConsoleWindow() {
     console->BindStandardDescriptors();
     console->show();
     g_pConsole = console;
-    g_consoleCalls.Open();
+    ConsoleCalls().Open();
 }
 
 // From the thread that reads, through the bridge the main window's trace
 // points take too; a closed window runs nothing.
 void ConsoleWindowReadBegins() {
     g_bReadAwaitsInput = true;
-    g_consoleCalls.Run([] {
+    ConsoleCalls().Run([] {
         if (ConsoleWindow* console = g_pConsole) console->ComeForward();
     });
 }
