@@ -209,8 +209,14 @@ private:
 // ---- Closing a window ends the program at once, whatever the run does; so
 // does SIGTERM, as a session sends it at logout.
 
-// How long closing may take to end the process.
+// How long closing may take to end the process. A sanitizer's own work at
+// the end (the leak check over the whole heap) takes longer than the
+// program's: the goal stands for the program as it is shipped.
+#ifdef LABYRINTH_SANITIZED
+constexpr auto kAtOnce = std::chrono::milliseconds(1500);
+#else
 constexpr auto kAtOnce = std::chrono::milliseconds(300);
+#endif
 
 enum class Closing { CloseBox, EscapeKey, SystemMenu, TerminationSignal };
 const char* const kClosingNames[] = {"_CloseBox", "_EscapeKey", "_SystemMenu", "_TerminationSignal"};
