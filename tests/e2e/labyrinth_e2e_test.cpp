@@ -792,14 +792,18 @@ TEST_F(InClass, BreakpointHoldsAFullSpeedRunF8EndsItAndItsStepsCanBeShownAfter) 
     m_display.PressKeys(m_window, toTheRow + " F9 F5");
     ASSERT_NO_FATAL_FAILURE(AnswerThePrompts());
 
-    ASSERT_TRUE(Polled([&] { return PausedAtATracePoint(*m_program, m_display); })) << m_program->Output();
+    // Held: paused, and still so half a second on, with nothing more printed;
+    // at speed 10 the rest of the run takes far less. (A worker waiting for
+    // a trace point's trip to the interface thread looks paused a moment.)
+    const auto held = [&] {
+        if (!PausedAtATracePoint(*m_program, m_display)) return false;
+        const std::size_t printed = m_program->Output().size();
+        return !Eventually(
+            [&] { return m_program->Output().size() != printed || m_program->Worker() != Blocked::Futex; },
+            std::chrono::milliseconds(500));
+    };
+    ASSERT_TRUE(Polled(held)) << m_program->Output();
     EXPECT_TRUE(m_program->Output().ends_with(kAsked)) << m_program->Output();
-    // Held: at speed 10 the rest of the run takes far less.
-    const std::size_t held = m_program->Output().size();
-    EXPECT_FALSE(Eventually(
-        [&] { return m_program->Output().size() != held || m_program->Worker() != Blocked::Futex; },
-        std::chrono::milliseconds(500)))
-        << m_program->Output();
 
     m_display.PressKeys(m_window, "F8");
     ASSERT_TRUE(Polled([&] { return m_program->Output().ends_with(kSolvedSample) && !m_program->Worker(); }))
