@@ -23,6 +23,13 @@ bool Show(CLabyrinthDlg& dialog) {
 
 void PresenterKey(const CLabyrinthDlg& dialog) { QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_F11); }
 
+// Presenter mode at 200 %, on a 1024 x 768 screen.
+void AtTwiceTheSizeOnAProjector(const CLabyrinthDlg& dialog) {
+    PresenterKey(dialog);
+    for (int i = 0; i < 4; ++i) QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_Plus, Qt::ControlModifier);
+    dialog.GetSafeHwnd()->setGeometry(0, 0, 1024, 768);
+}
+
 QAction* PresenterEntry(const CLabyrinthDlg& dialog) {
     for (QAction* entry : dialog.GetSystemMenu()->GetSafeHmenu()->actions())
         if (!entry->isSeparator() && entry->data().toUInt() == IDM_PRESENTER_MODE) return entry;
@@ -84,9 +91,7 @@ private slots:
         const QSize button = SizeOf(dialog, IDC_START);
         const QSize field = SizeOf(dialog, IDC_EDIT_START_S);
         const int text = QFontInfo(label->font()).pixelSize();
-        PresenterKey(dialog);
-        for (int i = 0; i < 4; ++i) QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_Plus, Qt::ControlModifier);
-        dialog.GetSafeHwnd()->setGeometry(0, 0, 1024, 768);
+        AtTwiceTheSizeOnAProjector(dialog);
         QCOMPARE(dialog.GetSafeHwnd()->size(), QSize(1024, 768));
         QCOMPARE(SizeOf(dialog, IDC_START), button * 2);
         QCOMPARE(SizeOf(dialog, IDC_STEP), button * 2);
@@ -118,9 +123,7 @@ private slots:
         MazeWindow maze(kCorridor, "1 1 1 3\n");
         CLabyrinthDlg& dialog = maze.dialog;
         QVERIFY(Show(dialog));
-        PresenterKey(dialog);
-        for (int i = 0; i < 4; ++i) QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_Plus, Qt::ControlModifier);
-        dialog.GetSafeHwnd()->setGeometry(0, 0, 1024, 768);
+        AtTwiceTheSizeOnAProjector(dialog);
         g_stopRules.SetBreakpoints({80});
         Speed(dialog)->setValue(10);
         QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
