@@ -29,7 +29,10 @@ std::set<int> ParseBreakpointRows(const std::string& text) {
 
 std::string BreakpointRowsText(const std::set<int>& rows) {
     std::string text;
-    for (const int row : rows) text += (text.empty() ? "" : " ") + std::to_string(row + 1);
+    for (const int row : rows) {
+        if (!text.empty()) text += ' ';
+        text += std::to_string(row + 1);
+    }
     return text;
 }
 
