@@ -3,13 +3,6 @@
 #include <chrono>
 #include <utility>
 
-#include "ui/maze_geometry.h"
-
-void RecordingWindow::SetFrame(const Rect& frame) {
-    std::lock_guard lock(m_mutex);
-    m_frame = frame;
-}
-
 void RecordingWindow::SetSpeed(int speed) {
     std::lock_guard lock(m_mutex);
     m_speed = speed;
@@ -74,22 +67,13 @@ void RecordingWindow::SetItemSelected(int item, bool selected) {
 
 void RecordingWindow::EnsureVisible(int item) { Record("visible " + std::to_string(item)); }
 
-// As the main window does it: the maze area measured, then each rectangle.
+// One record a trace point: "invalidate maze", "invalidate (1 1) (1 2)" or
+// "invalidate nothing".
 void RecordingWindow::InvalidateCells(const TracePoint& point) {
-    Record("frame");
-    Rect area;
-    {
-        std::lock_guard lock(m_mutex);
-        area = MazeArea(m_frame);
-    }
-    if (point.whole) RecordInvalidation(area);
+    std::string cells = point.whole ? " maze" : "";
     for (int i = 0; i < point.cellCount; ++i)
-        RecordInvalidation(CellRect(area, point.rows, point.columns, point.cells[i].Z(), point.cells[i].S()));
-}
-
-void RecordingWindow::RecordInvalidation(const Rect& r) {
-    Record("invalidate " + std::to_string(r.left) + " " + std::to_string(r.top) + " " +
-           std::to_string(r.right) + " " + std::to_string(r.bottom));
+        cells += " (" + std::to_string(point.cells[i].Z()) + " " + std::to_string(point.cells[i].S()) + ")";
+    Record("invalidate" + (cells.empty() ? std::string(" nothing") : cells));
 }
 
 void RecordingWindow::UpdateData() {

@@ -1,7 +1,8 @@
 #pragma once
 // A window that records what the trace points ask of it, for the trace driver
-// and the tests: every operation as a line of text, and the trace points in
-// the driver's line format.
+// and the tests: every operation as a line of text, the cells to refresh in
+// cells (pixels are the real window's business), and the trace points in the
+// driver's line format.
 
 #include <condition_variable>
 #include <functional>
@@ -9,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/rect.h"
 #include "trace/trace_window.h"
 
 class RecordingWindow : public TraceWindow {
@@ -17,7 +17,6 @@ public:
     // Called with each trace line as it is made ("T ..." or "S ...").
     std::function<void(const std::string&)> onTraceLine;
 
-    void SetFrame(const Rect& frame);
     void SetSpeed(int speed);
     // The depth as an eighth number of every T line.
     void SetDepthInTraceLines(bool withDepth) { m_withDepth = withDepth; }
@@ -44,13 +43,11 @@ public:
 private:
     void Record(std::string operation);
     void AddTraceLine(std::string line);
-    void RecordInvalidation(const Rect& r);
 
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_changed;
     std::vector<std::string> m_operations;
     std::vector<std::string> m_traceLines;
-    Rect m_frame{0, 0, 102, 102};
     int m_speed = 10;
     int m_tracedRow = -1;  // the highlight the current trace point will set
     bool m_stepEnabled = false;

@@ -59,10 +59,9 @@ TEST_F(RunTest, EndsIdleWithNoHighlightNoMazeAndZeroWatchValues) {
     EXPECT_EQ(g_nRows, 0);
     // The return to idle erases the whole maze area and shows the zeroed values.
     const auto ops = window.Operations();
-    ASSERT_GE(ops.size(), 7u);
-    const std::vector<std::string> finish(ops.end() - 7, ops.end());
-    EXPECT_EQ(finish, (std::vector<std::string>{"step off", "deselect 104", "frame",
-                                                 "invalidate 1 1 101 101", "data 0 0 0 0",
+    ASSERT_GE(ops.size(), 6u);
+    const std::vector<std::string> finish(ops.end() - 6, ops.end());
+    EXPECT_EQ(finish, (std::vector<std::string>{"step off", "deselect 104", "invalidate maze", "data 0 0 0 0",
                                                  "repaint", "start on"}));
 }
 
@@ -176,29 +175,29 @@ TEST_F(RunTest, EveryOperationOfARunIsInTheTripOfItsTracePoint) {
     folder.WriteMaze(kCorridor);
     RunWithInput("1 1\n1 3\n");
     const std::vector<std::string> expected = {
-        "select 87, visible 87, frame, data 0 0 0 0, repaint, step on, speed",
-        "deselect 87, select 91, visible 91, frame, data 0 0 0 0, repaint, step on, speed",
-        "deselect 91, select 6, visible 6, frame, data 0 0 0 0, repaint, step on, speed",
-        "deselect 6, select 31, visible 31, frame, data 0 0 0 0, repaint, step on, speed",
-        "deselect 31, select 92, visible 92, frame, invalidate 1 1 101 101, data 0 0 0 0, repaint, step on, speed",
-        "deselect 92, select 33, visible 33, frame, data 0 0 0 0, repaint, step on, speed",
-        "deselect 33, select 50, visible 50, frame, data 0 0 0 0, repaint, step on, speed",
+        "select 87, visible 87, invalidate nothing, data 0 0 0 0, repaint, step on, speed",
+        "deselect 87, select 91, visible 91, invalidate nothing, data 0 0 0 0, repaint, step on, speed",
+        "deselect 91, select 6, visible 6, invalidate nothing, data 0 0 0 0, repaint, step on, speed",
+        "deselect 6, select 31, visible 31, invalidate nothing, data 0 0 0 0, repaint, step on, speed",
+        "deselect 31, select 92, visible 92, invalidate maze, data 0 0 0 0, repaint, step on, speed",
+        "deselect 92, select 33, visible 33, invalidate nothing, data 0 0 0 0, repaint, step on, speed",
+        "deselect 33, select 50, visible 50, invalidate nothing, data 0 0 0 0, repaint, step on, speed",
         "deselect 50, select 95, visible 95",
         "deselect 95, select 97, visible 97",
-        "deselect 97, select 100, visible 100, frame, invalidate 1 1 101 101, data 0 0 0 0, repaint, step on, speed",
-        "deselect 100, select 52, visible 52, frame, invalidate 21 34 41 67, invalidate 41 34 61 67, data 1 1 1 3, repaint, step on, speed",
-        "deselect 52, select 80, visible 80, frame, invalidate 21 34 41 67, invalidate 41 34 61 67, data 1 1 1 3, repaint, step on, speed",
-        "deselect 80, select 52, visible 52, frame, invalidate 41 34 61 67, invalidate 21 34 41 67, invalidate 61 34 81 67, data 1 2 1 3, repaint, step on, speed",
-        "deselect 52, select 80, visible 80, frame, invalidate 41 34 61 67, invalidate 21 34 41 67, invalidate 61 34 81 67, data 1 2 1 3, repaint, step on, speed",
-        "deselect 80, select 52, visible 52, frame, invalidate 61 34 81 67, invalidate 41 34 61 67, data 1 3 1 3, repaint, step on, speed",
-        "deselect 52, select 57, visible 57, frame, invalidate 61 34 81 67, invalidate 41 34 61 67, data 1 3 1 3, repaint, step on, speed",
-        "deselect 57, select 81, visible 81, frame, invalidate 61 34 81 67, invalidate 41 34 61 67, data 1 2 1 3, repaint, step on, speed",
-        "deselect 81, select 81, visible 81, frame, invalidate 41 34 61 67, invalidate 21 34 41 67, invalidate 61 34 81 67, data 1 1 1 3, repaint, step on, speed",
-        "deselect 81, select 101, visible 101, frame, data 1 1 1 3, repaint, step on, speed",
-        "deselect 101, select 33, visible 33, frame, data 1 1 1 3, repaint, step on, speed",
-        "deselect 33, select 50, visible 50, frame, data 1 1 1 3, repaint, step on, speed",
-        "deselect 50, select 104, visible 104, frame, data 1 1 1 3, repaint, step on, speed",
-        "step off, deselect 104, frame, invalidate 1 1 101 101, data 0 0 0 0, repaint, start on",
+        "deselect 97, select 100, visible 100, invalidate maze, data 0 0 0 0, repaint, step on, speed",
+        "deselect 100, select 52, visible 52, invalidate (1 1) (1 2), data 1 1 1 3, repaint, step on, speed",
+        "deselect 52, select 80, visible 80, invalidate (1 1) (1 2), data 1 1 1 3, repaint, step on, speed",
+        "deselect 80, select 52, visible 52, invalidate (1 2) (1 1) (1 3), data 1 2 1 3, repaint, step on, speed",
+        "deselect 52, select 80, visible 80, invalidate (1 2) (1 1) (1 3), data 1 2 1 3, repaint, step on, speed",
+        "deselect 80, select 52, visible 52, invalidate (1 3) (1 2), data 1 3 1 3, repaint, step on, speed",
+        "deselect 52, select 57, visible 57, invalidate (1 3) (1 2), data 1 3 1 3, repaint, step on, speed",
+        "deselect 57, select 81, visible 81, invalidate (1 3) (1 2), data 1 2 1 3, repaint, step on, speed",
+        "deselect 81, select 81, visible 81, invalidate (1 2) (1 1) (1 3), data 1 1 1 3, repaint, step on, speed",
+        "deselect 81, select 101, visible 101, invalidate nothing, data 1 1 1 3, repaint, step on, speed",
+        "deselect 101, select 33, visible 33, invalidate nothing, data 1 1 1 3, repaint, step on, speed",
+        "deselect 33, select 50, visible 50, invalidate nothing, data 1 1 1 3, repaint, step on, speed",
+        "deselect 50, select 104, visible 104, invalidate nothing, data 1 1 1 3, repaint, step on, speed",
+        "step off, deselect 104, invalidate maze, data 0 0 0 0, repaint, start on",
     };
     EXPECT_EQ(trips.trips, expected);
     EXPECT_EQ(Joined(trips.Operations()), "start off, step on, " + Joined(trips.trips));

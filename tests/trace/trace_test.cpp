@@ -2,36 +2,14 @@
 // refresh, the watch values, the repaint, Step and the speed.
 
 #include "core_fixture.h"
-#include "ui/maze_geometry.h"
 
 namespace {
 
-std::vector<std::string> Invalidations(const std::vector<std::string>& ops) {
-    std::vector<std::string> rects;
+// The cells a trace point refreshes, as its one invalidate record lists them.
+std::string Invalidation(const std::vector<std::string>& ops) {
     for (const std::string& op : ops)
-        if (op.starts_with("invalidate ")) rects.push_back(op.substr(11));
-    return rects;
-}
-
-TEST(CellRectTest, IntegerDivisionSharesEdgesAndFillsTheArea) {
-    const Rect area{1, 1, 101, 51};  // 100 x 50 pixels
-    struct Case {
-        int rows, columns, z, s;
-        Rect expected;
-    } cases[] = {
-        {2, 3, 0, 0, {1, 1, 34, 26}},
-        {2, 3, 0, 1, {34, 1, 67, 26}},
-        {2, 3, 1, 2, {67, 26, 101, 51}},
-        {7, 7, 6, 6, {1 + 6 * 100 / 7, 1 + 6 * 50 / 7, 101, 51}},
-        {3, 3, 3, 0, {1, 51, 34, 67}},  // a row below the maze rows lies below the area
-    };
-    for (const Case& c : cases) {
-        const Rect r = CellRect(area, c.rows, c.columns, c.z, c.s);
-        EXPECT_EQ(r.left, c.expected.left);
-        EXPECT_EQ(r.top, c.expected.top);
-        EXPECT_EQ(r.right, c.expected.right);
-        EXPECT_EQ(r.bottom, c.expected.bottom);
-    }
+        if (op.starts_with("invalidate ")) return op.substr(11);
+    return "(none)";
 }
 
 class InvalidateTest : public CoreTest {
@@ -46,8 +24,7 @@ protected:
 
     void SetUp() override {
         CoreTest::SetUp();
-        window.SetFrame({10, 20, 112, 62});  // area 11,21 .. 111,61: 100 x 40
-        LoadMaze("#####\n#   #\n# # #\n#####\n");  // 4 rows x 5 columns: cells of 20 x 10
+        LoadMaze("#####\n#   #\n# # #\n#####\n");  // 4 rows x 5 columns
     }
 };
 
@@ -55,21 +32,20 @@ TEST_F(InvalidateTest, CellAndItsOpenNeighboursInTheOrderUpDownLeftRight) {
     struct Case {
         const char* name;
         int z, s;
-        std::vector<std::string> rects;
+        std::string cells;
     } cases[] = {
-        {"open_cell_with_walls_above_and_below", 1, 2, {"51 31 71 41", "31 31 51 41", "71 31 91 41"}},
-        {"cell_whose_neighbours_are_all_open", 2, 1,
-         {"31 41 51 51", "31 31 51 41"}},
-        {"corner_of_the_grid_skips_outside_neighbours", 0, 0, {"11 21 31 31"}},
-        {"cell_outside_the_grid_refreshes_nothing", 150, 2, {}},
-        {"whole_maze_area", -1, 0, {"11 21 111 61"}},
-        {"no_picture_change", -2, 0, {}},
+        {"open_cell_with_walls_above_and_below", 1, 2, "(1 2) (1 1) (1 3)"},
+        {"cell_whose_neighbours_are_all_open", 2, 1, "(2 1) (1 1)"},
+        {"corner_of_the_grid_skips_outside_neighbours", 0, 0, "(0 0)"},
+        {"cell_outside_the_grid_refreshes_nothing", 150, 2, "nothing"},
+        {"whole_maze_area", -1, 0, "maze"},
+        {"no_picture_change", -2, 0, "nothing"},
     };
     for (const Case& c : cases) {
         window.ClearRecords();
         InvalidateCells(c.z, c.s);
         const auto ops = window.Operations();
-        EXPECT_EQ(Invalidations(ops), c.rects) << c.name;
+        EXPECT_EQ(Invalidation(ops), c.cells) << c.name;
         ASSERT_GE(ops.size(), 2u);
         EXPECT_EQ(ops[ops.size() - 2], "data 0 0 0 0") << c.name;
         EXPECT_EQ(ops.back(), "repaint") << c.name;
@@ -79,16 +55,17 @@ TEST_F(InvalidateTest, CellAndItsOpenNeighboursInTheOrderUpDownLeftRight) {
 TEST_F(InvalidateTest, WithoutRowsOnlyTheWholeAreaIsRefreshed) {
     g_nRows = 0;
     InvalidateCells(1, 1);
-    EXPECT_TRUE(Invalidations(window.Operations()).empty());
+    EXPECT_EQ(Invalidation(window.Operations()), "nothing");
+    window.ClearRecords();
     InvalidateCells(kWholeMaze, 0);
-    EXPECT_EQ(Invalidations(window.Operations()), std::vector<std::string>{"11 21 111 61"});
+    EXPECT_EQ(Invalidation(window.Operations()), "maze");
 }
 
 TEST_F(InvalidateTest, RowsOfOnlyNewlinesHaveNoColumnsToDivideBy) {
     LoadMaze("\n\n");
     ASSERT_EQ(g_nColumns, 0);
     InvalidateCells(0, 0);
-    EXPECT_TRUE(Invalidations(window.Operations()).empty());
+    EXPECT_EQ(Invalidation(window.Operations()), "nothing");
 }
 
 TEST_F(CoreTest, HighlightMovesWithTheOldRowClearedWhileStillNamed) {
@@ -115,8 +92,8 @@ TEST_F(CoreTest, TracePointShowsTheStepThenEnablesStepAndReadsTheSpeed) {
     window.m_nStartS = 1;
     Trace(52, 1, 1);
     EXPECT_EQ(window.Operations(), (std::vector<std::string>{
-                                       "deselect 31", "select 52", "visible 52", "frame",
-                                       "invalidate 34 34 67 67", "data 1 1 0 0", "repaint",
+                                       "deselect 31", "select 52", "visible 52",
+                                       "invalidate (1 1)", "data 1 1 0 0", "repaint",
                                        "step on", "speed"}));
     EXPECT_TRUE(sleeps.empty());
 }

@@ -156,7 +156,6 @@ private:
 
 void MazeViewTest::init() {
     g_pDlg = &m_window;
-    m_window.SetFrame(kFrame);
     m_window.m_nStartZ = 0;
     m_window.m_nStartS = 0;
     FillGrid(0);
