@@ -1,6 +1,6 @@
 // Runs one whole demonstration run in the current directory against a
 // recording window: the console dialogue on standard input and output, every
-// trace point on standard error (see the README for the line format).
+// trace point on standard error (docs/TRACE_FORMAT.md describes the lines).
 
 #include <cstdio>
 #include <string_view>
