@@ -214,9 +214,15 @@ bool XDisplay::PopupShown(Window owner) {
            }) != 0;
 }
 
+// Under a window manager, keys it handles itself (Alt+F4) act on the window
+// it counts as active, which it learns from the focus a moment later.
 void XDisplay::Focus(Window window) {
     XSetInputFocus(m_display, window, RevertToParent, CurrentTime);
     XSync(m_display, False);
+    if (!WindowManagerRuns()) return;
+    const std::optional<unsigned long> active = window;
+    Eventually([&] { return Cardinal(m_display, DefaultRootWindow(m_display), "_NET_ACTIVE_WINDOW") == active; },
+               std::chrono::seconds(2));
 }
 
 void XDisplay::PressKeys(Window window, const std::string& keys) {
