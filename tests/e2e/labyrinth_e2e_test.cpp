@@ -562,9 +562,10 @@ TEST_P(ClosingUnderAWindowManager, EndsTheProgramAtOnceAndCleanly) {
     const ManagedClosing& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(LaunchFromTheDesktop());
     const Window window = c.console ? m_console : m_window;
+    if (c.altF4) m_display.Focus(window);
     const auto deadline = Clock::now() + kAtOnce;
     if (c.altF4)
-        m_display.PressKeys(window, "alt+F4");
+        m_display.PressKeys("alt+F4");
     else
         m_display.Close(window);
     ExpectCleanEndBy(deadline);

@@ -71,6 +71,9 @@ public:
     // Whether a pop-up of the window shows, such as a menu: a window of its
     // own that it places itself, beyond any window manager.
     bool PopupShown(Window owner);
+    // Gives the window the keyboard focus, and under a window manager waits
+    // until it counts the window as active.
+    void Focus(Window window);
     // Gives the window the keyboard focus, then presses the keys (xdotool
     // key names, e.g. "Tab", "space", "shift+Tab").
     void PressKeys(Window window, const std::string& keys);
@@ -102,7 +105,6 @@ public:
     std::vector<unsigned long> Icons(Window window);
 
 private:
-    void Focus(Window window);
     void Click(Window window, int x, int y, int button);
     void StartWindowManager();
     // The window's ancestor that is a child of the root: its frame, if framed.
