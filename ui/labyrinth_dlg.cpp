@@ -308,7 +308,10 @@ void CLabyrinthDlg::OnListItemDoubleClicked(int id, int item) {
     if (id == IDC_SOURCE_LIST) m_breakpoints.Toggle(item);
 }
 
-bool CLabyrinthDlg::KeepsOpen() const { return RunInProgress() || m_lookBack.IsLookingBack(); }
+// In presenter mode a remote's key must never end the lesson.
+bool CLabyrinthDlg::KeepsOpen() const {
+    return RunInProgress() || m_lookBack.IsLookingBack() || m_presenterMode.IsOn();
+}
 
 // Selection pinning: while a row is traced or looked back at, a click
 // elsewhere gives the highlight straight back to it; when none is, the user
@@ -334,6 +337,9 @@ bool CLabyrinthDlg::PreTranslateMessage(const KeyMessage& message) {
         return m_lookBack.GoTo(m_lookBack.ShownIndex() - 1);
     case KeyAction::Close:
         return KeepsOpen();
+    case KeyAction::LeavePresenterMode:
+        m_presenterMode.OnCommand(ID_PRESENTER_MODE);
+        return true;
     case KeyAction::StepOver:
     case KeyAction::StepOut:
         return StepByCalls(action == KeyAction::StepOver ? CallStep::Over : CallStep::Out, m_lookBack, g_runLog);

@@ -31,8 +31,10 @@ KeyAction PlainKeyAction(const KeyMessage& message, bool presenterMode) {
     case VK_F2:
         return KeyAction::CallView;
     case VK_RETURN:
-    case VK_ESCAPE:
         return KeyAction::Close;
+    case VK_ESCAPE:
+        // As a slide show leaves its full screen.
+        return presenterMode ? KeyAction::LeavePresenterMode : KeyAction::Close;
     default:
         break;
     }

@@ -129,6 +129,51 @@ private slots:
         QCOMPARE(note->isVisible(), State(state) == State::AtThePrompt && key == Qt::Key_Return);
     }
 
+    // A presenter's remote sends Enter and Escape too: in presenter mode
+    // they never close the window, not even once Page Down has left the
+    // run's last picture; Escape leaves presenter mode, Enter does nothing.
+    void inPresenterModeEnterAndEscapeNeverClose_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("run");
+        QTest::addColumn<bool>("pageDown");
+        for (const int key : {int(Qt::Key_Escape), int(Qt::Key_Return)}) {
+            const char* name = key == Qt::Key_Escape ? "Escape" : "Enter";
+            QTest::addRow("%s before a run", name) << key << false << false;
+            QTest::addRow("%s on the run's last picture", name) << key << true << false;
+            QTest::addRow("%s after Page Down left it", name) << key << true << true;
+        }
+    }
+    void inPresenterModeEnterAndEscapeNeverClose() {
+        QFETCH(int, key);
+        QFETCH(bool, run);
+        QFETCH(bool, pageDown);
+        MazeWindow maze(kCorridor, "1 1 1 3\n");
+        CLabyrinthDlg& dialog = maze.dialog;
+        QVERIFY(dialog.Create());
+        QVERIFY(QTest::qWaitForWindowActive(dialog.GetSafeHwnd()));
+        QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_F11);
+        QVERIFY(dialog.GetSafeHwnd()->isFullScreen());
+        if (run) {
+            Speed(dialog)->setValue(10);
+            QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
+            QVERIFY(ServeUntil([] { return g_pWorker == nullptr; }, std::chrono::seconds(10)));
+            QVERIFY(ShowsThePast(dialog));
+        }
+        if (pageDown) {
+            QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_PageDown);
+            QVERIFY(!ShowsThePast(dialog));
+        }
+        QWidget* start = Button(dialog, IDC_START);
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key(key));
+        QVERIFY(dialog.GetSafeHwnd()->isVisible());
+        QCOMPARE(dialog.GetSafeHwnd()->isFullScreen(), key != Qt::Key_Escape);
+        if (key == Qt::Key_Escape) return;
+        QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_F11);
+        QTest::keyClick(start, Qt::Key(key));  // outside presenter mode the idle window closes
+        QCOMPARE(dialog.GetSafeHwnd()->isVisible(), run && !pageDown);
+    }
+
     // The close box still closes mid-run, at once.
     void closeBoxClosesMidRun() {
         MazeWindow maze(kCorridor, "1 1 1 3\n");
