@@ -174,10 +174,11 @@ QWidget* CreateWidget(const ControlTemplate& control, QWidget* parent) {
     return new QWidget(parent);
 }
 
-// Tab stops take the focus by Tab and by click; lists by click only; static
-// controls never.
+// Tab stops take the focus by Tab and by click, except sliders, which a click
+// or a drag sets without taking the keys of the window; lists by click only;
+// static controls never.
 Qt::FocusPolicy FocusPolicy(const ControlTemplate& control) {
-    if (Has(control, style::kTabStop)) return Qt::StrongFocus;
+    if (Has(control, style::kTabStop)) return control.kind == ControlKind::Trackbar ? Qt::TabFocus : Qt::StrongFocus;
     if (control.kind == ControlKind::ListView) return Qt::ClickFocus;
     return Qt::NoFocus;
 }

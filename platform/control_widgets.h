@@ -7,3 +7,7 @@ struct ControlTemplate;
 
 // Placed at the control's template position, text set.
 QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* parent);
+
+// The property that gives a control of the window's own, not of its
+// template, the id its keys count for.
+inline constexpr char kControlIdProperty[] = "labyrinthControlId";

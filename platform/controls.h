@@ -56,9 +56,9 @@ public:
 class CSliderCtrl : public CWnd {
 public:
     // A horizontal slider of the window's own, not of its template: a click
-    // sets it where it lands, it never takes the focus, and moved by the
-    // user it calls moved with its new position.
-    void Create(CWnd& parent, std::function<void(int)> moved);
+    // sets it where it lands, only Tab gives it the focus, its keys count as
+    // control id's, and moved by the user it calls moved with its new position.
+    void Create(CWnd& parent, int id, std::function<void(int)> moved);
     // Neither calls moved.
     void SetRange(int minimum, int maximum);
     int GetPos() const;

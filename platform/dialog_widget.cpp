@@ -402,6 +402,8 @@ bool DialogWidget::PreTranslate(const QKeyEvent* event, const QWidget* focus) {
                        .alt = bool(event->modifiers() & Qt::AltModifier)};
     for (const auto& [id, widget] : m_controls)
         if (focus && (widget == focus || widget->isAncestorOf(focus))) message.focusId = id;
+    for (const QWidget* part = focus; part && message.focusId == 0 && part != this; part = part->parentWidget())
+        message.focusId = part->property(kControlIdProperty).toInt();
     return m_owner->PreTranslateMessage(message);
 }
 

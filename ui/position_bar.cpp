@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "res/resource.h"
+
 namespace {
 
 constexpr int kGap = 6;
@@ -17,7 +19,7 @@ std::string PositionText(int shown, int kept, std::size_t dropped) {
 }  // namespace
 
 void PositionBar::Create(CWnd& parent, std::function<void(int)> moved) {
-    m_bar.Create(parent, std::move(moved));
+    m_bar.Create(parent, IDC_POSITION_BAR, std::move(moved));
     m_text.Create("", parent);
 }
 

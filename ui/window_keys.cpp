@@ -4,7 +4,9 @@
 
 namespace {
 
-bool KeepsPagingKeys(int focusId) { return focusId == IDC_SPEED || focusId == IDC_SOURCE_LIST; }
+bool KeepsPagingKeys(int focusId) {
+    return focusId == IDC_SPEED || focusId == IDC_POSITION_BAR || focusId == IDC_SOURCE_LIST;
+}
 
 KeyAction ControlKeyAction(const KeyMessage& message) {
     if (message.key == VK_F9) return message.shift ? KeyAction::PreviousOnRow : KeyAction::NextOnRow;

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
@@ -243,6 +244,77 @@ private slots:
             break;
         }
         if (presenter) QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_F11);
+    }
+
+    // A click or a drag on either slider leaves the keyboard where it was:
+    // Home, End and Page Down then move through the run, not the slider.
+    void keysMoveThroughTheRunAfterASliderIsUsed_data() {
+        QTest::addColumn<bool>("speed");
+        QTest::addColumn<bool>("drag");
+        QTest::newRow("a drag on the speed slider") << true << true;
+        QTest::newRow("a click on the speed slider") << true << false;
+        QTest::newRow("a drag on the position bar") << false << true;
+        QTest::newRow("a click on the position bar") << false << false;
+    }
+    void keysMoveThroughTheRunAfterASliderIsUsed() {
+        QFETCH(bool, speed);
+        QFETCH(bool, drag);
+        MazeWindow maze(kCorridor, "1 1 1 3\n");
+        CLabyrinthDlg& dialog = maze.dialog;
+        QVERIFY(dialog.Create());
+        QVERIFY(QTest::qWaitForWindowActive(dialog.GetSafeHwnd()));
+        Speed(dialog)->setValue(10);
+        QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
+        QVERIFY(ServeUntil([] { return g_pWorker == nullptr; }, std::chrono::seconds(10)));
+        const int count = int(dialog.History().Count());
+        QSlider* slider = speed ? Speed(dialog) : Bar(dialog);
+        QVERIFY(slider && slider->isVisible());
+        const int before = slider->value();
+        const int y = slider->height() / 2;
+        // Both stand at their right end: a drag takes the handle from there.
+        if (drag) {
+            QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(slider->width() - 3, y));
+            QTest::mouseMove(slider, QPoint(slider->width() / 2, y));
+            QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(slider->width() / 2, y));
+        } else {
+            QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(3, y));
+        }
+        QVERIFY(slider->value() != before);
+        QVERIFY(QApplication::focusWidget() != slider);
+        const int speedNow = Speed(dialog)->value();
+
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus, Qt::Key_Home);
+        QVERIFY(ShowsThePast(dialog));
+        QCOMPARE(Bar(dialog)->value(), 0);
+        QTest::keyClick(focus, Qt::Key_End);
+        QCOMPARE(Bar(dialog)->value(), count - 1);
+        QTest::keyClick(focus, Qt::Key_PageDown);  // past the last picture, to the idle window
+        QVERIFY(!ShowsThePast(dialog));
+        QCOMPARE(Speed(dialog)->value(), speedNow);
+    }
+
+    // Tab still reaches both sliders, and there their keys are their own.
+    void tabReachesTheSlidersWithTheirOwnKeys() {
+        MazeWindow maze(kCorridor, "1 1 1 3\n");
+        CLabyrinthDlg& dialog = maze.dialog;
+        QVERIFY(dialog.Create());
+        QVERIFY(QTest::qWaitForWindowActive(dialog.GetSafeHwnd()));
+        Speed(dialog)->setValue(10);
+        QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
+        QVERIFY(ServeUntil([] { return g_pWorker == nullptr; }, std::chrono::seconds(10)));
+        Speed(dialog)->setValue(4);
+        for (QSlider* slider : {Speed(dialog), Bar(dialog)}) {
+            Button(dialog, IDC_START)->setFocus();
+            for (int tabs = 0; tabs < 20 && QApplication::focusWidget() != slider; ++tabs)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), slider);
+            QTest::keyClick(slider, Qt::Key_End);
+            QCOMPARE(slider->value(), slider->maximum());
+            QTest::keyClick(slider, Qt::Key_Home);
+            QCOMPARE(slider->value(), 0);
+        }
+        QVERIFY(ShowsThePast(dialog));  // the bar's Home went to the first step
     }
 
 private:

@@ -55,6 +55,13 @@ inline QPushButton* Button(const CLabyrinthDlg& dialog, int id) {
 
 inline QSlider* Speed(const CLabyrinthDlg& dialog) { return qobject_cast<QSlider*>(dialog.GetDlgItem(IDC_SPEED)); }
 
+// The bar over the whole run, the one slider of the window's own.
+inline QSlider* Bar(const CLabyrinthDlg& dialog) {
+    for (QSlider* slider : dialog.GetSafeHwnd()->findChildren<QSlider*>())
+        if (slider != Speed(dialog)) return slider;
+    return nullptr;
+}
+
 // The centre of a cell of the corridor, where the picture puts it.
 inline QPoint CellCentre(const CLabyrinthDlg& dialog, int z, int s) {
     const QRect area = dialog.GetDlgItem(IDC_MAZE_FRAME)->geometry().adjusted(1, 1, -1, -1);
