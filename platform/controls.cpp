@@ -127,9 +127,11 @@ void CListCtrl::SetHighlightColor(const std::optional<Color>& color) {
     view->setPalette(palette);
 }
 
-void CListCtrl::SetWrapRows(bool wrap) {
+void CListCtrl::SetWrapRows(RowWrapper wrapper) {
     QTreeWidget* view = ListView(*this);
     if (!view) return;
+    const bool wrap = bool(wrapper);
+    SetRowWrapper(view, std::move(wrapper));
     view->setWordWrap(wrap);
     view->setUniformRowHeights(!wrap);
     view->header()->setSectionResizeMode(wrap ? QHeaderView::Stretch : QHeaderView::Interactive);

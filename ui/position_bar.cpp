@@ -32,6 +32,16 @@ void PositionBar::Place(const Rect& mazeFrame, const Rect& buttonRow) {
     m_text.MoveWindow(mazeFrame.right - textWidth, buttonRow.top, textWidth, height);
 }
 
+void PositionBar::PlaceAt(const Rect& bar, const Rect& text) {
+    m_bar.MoveWindow(bar);
+    m_text.MoveWindow(text);
+}
+
+int PositionBar::TextWidthNeeded() const {
+    return std::max(m_text.GetTextWidth(PositionText(999999, 1000000, 0)),
+                    m_text.GetTextWidth(PositionText(1000000, 1000000, 0)));
+}
+
 void PositionBar::Show(int shown, int kept, std::size_t dropped) {
     m_bar.ShowWindow(kept > 0);
     m_text.ShowWindow(kept > 0);
