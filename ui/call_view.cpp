@@ -7,7 +7,6 @@
 #include "platform/profile.h"
 #include "platform/window_frame.h"
 #include "ui/breakpoints.h"
-#include "ui/look_back.h"
 #include "ui/maze_geometry.h"
 
 namespace {

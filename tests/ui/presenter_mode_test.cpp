@@ -175,9 +175,7 @@ private slots:
         CLabyrinthDlg& dialog = maze.dialog;
         QVERIFY(Show(dialog));
         PresenterKey(dialog);
-        Speed(dialog)->setValue(10);
-        QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
-        QVERIFY(ServeUntil([] { return g_pWorker == nullptr; }, std::chrono::seconds(10)));
+        QVERIFY(RunAtFullSpeed(dialog));
         QVERIFY(ShowsThePast(dialog));
         QCOMPARE(SelectedRows(dialog), std::set<int>{104});
         QVERIFY(ColoursInMazeArea(dialog) >= 3);  // walls, open cells, the path's markers
@@ -213,9 +211,7 @@ private slots:
         PresenterKey(dialog);
         for (int i = 0; i < steps; ++i) QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_Plus, Qt::ControlModifier);
         if (callView) QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_F2);
-        Speed(dialog)->setValue(10);
-        QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
-        QVERIFY(ServeUntil([] { return g_pWorker == nullptr; }, std::chrono::seconds(10)));
+        QVERIFY(RunAtFullSpeed(dialog));
         QWidget* window = dialog.GetSafeHwnd();
         window->setGeometry(QRect(QPoint(0, 0), screen));
         QTRY_COMPARE(window->size(), screen);

@@ -155,9 +155,7 @@ private slots:
         QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_F11);
         QVERIFY(dialog.GetSafeHwnd()->isFullScreen());
         if (run) {
-            Speed(dialog)->setValue(10);
-            QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
-            QVERIFY(ServeUntil([] { return g_pWorker == nullptr; }, std::chrono::seconds(10)));
+            QVERIFY(RunAtFullSpeed(dialog));
             QVERIFY(ShowsThePast(dialog));
         }
         if (pageDown) {
@@ -263,9 +261,7 @@ private slots:
         CLabyrinthDlg& dialog = maze.dialog;
         QVERIFY(dialog.Create());
         QVERIFY(QTest::qWaitForWindowActive(dialog.GetSafeHwnd()));
-        Speed(dialog)->setValue(10);
-        QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
-        QVERIFY(ServeUntil([] { return g_pWorker == nullptr; }, std::chrono::seconds(10)));
+        QVERIFY(RunAtFullSpeed(dialog));
         const int count = int(dialog.History().Count());
         QSlider* slider = speed ? Speed(dialog) : Bar(dialog);
         QVERIFY(slider && slider->isVisible());
@@ -300,9 +296,7 @@ private slots:
         CLabyrinthDlg& dialog = maze.dialog;
         QVERIFY(dialog.Create());
         QVERIFY(QTest::qWaitForWindowActive(dialog.GetSafeHwnd()));
-        Speed(dialog)->setValue(10);
-        QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
-        QVERIFY(ServeUntil([] { return g_pWorker == nullptr; }, std::chrono::seconds(10)));
+        QVERIFY(RunAtFullSpeed(dialog));
         Speed(dialog)->setValue(4);
         for (QSlider* slider : {Speed(dialog), Bar(dialog)}) {
             Button(dialog, IDC_START)->setFocus();

@@ -98,6 +98,13 @@ inline bool ServeUntil(const std::function<bool()>& condition, std::chrono::mill
     return condition();
 }
 
+// A whole run at full speed, to its end.
+inline bool RunAtFullSpeed(const CLabyrinthDlg& dialog) {
+    Speed(dialog)->setValue(10);
+    QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
+    return ServeUntil([] { return g_pWorker == nullptr; }, std::chrono::seconds(10));
+}
+
 // The run paused at a trace point, Step enabled, served meanwhile.
 inline bool WaitForPause(const CLabyrinthDlg& dialog) {
     return ServeUntil([&] { return Button(dialog, IDC_STEP)->isEnabled(); }, std::chrono::seconds(10));
