@@ -51,9 +51,11 @@ Keys in the window:
                             full screen, paging keys step everywhere, the
                             run's last picture stays
   F1                        a window listing the keys
-  Enter, Escape             close the window, only with no run and no look
-                            back; at the start and goal prompts, digits,
-                            blanks, Backspace and Enter go to the console
+  Enter, Escape             close the window, only with no run, no look
+                            back and presenter mode off; in presenter mode
+                            Escape leaves it; at the start and goal
+                            prompts, digits, blanks, Backspace and Enter go
+                            to the console
 Outside presenter mode, on the speed slider and the listing, Page Up,
 Page Down, Right and Left keep their usual meaning; there Home and End
 always do.

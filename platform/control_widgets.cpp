@@ -13,6 +13,8 @@
 #include <QToolTip>
 #include <QTreeWidget>
 
+#include <utility>
+
 #include "platform/dialog_units.h"
 #include "platform/icon.h"
 #include "res/dialog_template.h"
@@ -39,22 +41,35 @@ protected:
     }
 };
 
-// The view asks its rows' heights without a width, so wrapped text would
-// get one line; the column's width gives them theirs.
+// Rows broken into lines by the wrapper given, at the column's width: for
+// the row's height and for its paint alike.
 class RowDelegate : public QStyledItemDelegate {
 public:
     explicit RowDelegate(QTreeView* view) : QStyledItemDelegate(view), m_view(view) {}
 
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        if (!m_view->wordWrap()) return QStyledItemDelegate::sizeHint(option, index);
-        QStyleOptionViewItem wrapped(option);
-        // A rectangle without height counts as none for the style.
-        wrapped.rect = QRect(0, 0, m_view->columnWidth(index.column()), 1);
-        return QStyledItemDelegate::sizeHint(wrapped, index);
+    void SetWrapper(RowWrapper wrapper) { m_wrapper = std::move(wrapper); }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!m_wrapper) return;
+        const QFontMetrics metrics(option->font);
+        // The style keeps a margin left and right of an item's text.
+        const int margin = 2 * (m_view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_view) + 1);
+        const int width = m_view->columnWidth(index.column()) - margin;
+        const auto fits = [&](std::string_view line) {
+            return metrics.horizontalAdvance(QString::fromUtf8(line.data(), qsizetype(line.size()))) <= width;
+        };
+        QStringList lines;
+        for (const std::string& line : m_wrapper(option->text.toStdString(), fits))
+            lines << QString::fromStdString(line);
+        option->text = lines.join(QChar::LineSeparator);
+        option->features &= ~QStyleOptionViewItem::WrapText;
     }
 
 private:
     QTreeView* m_view;
+    RowWrapper m_wrapper;
 };
 
 // A report view: one row per item, no tree decoration.
@@ -174,15 +189,20 @@ QWidget* CreateWidget(const ControlTemplate& control, QWidget* parent) {
     return new QWidget(parent);
 }
 
-// Tab stops take the focus by Tab and by click; lists by click only; static
-// controls never.
+// Tab stops take the focus by Tab and by click, except sliders, which a click
+// or a drag sets without taking the keys of the window; lists by click only;
+// static controls never.
 Qt::FocusPolicy FocusPolicy(const ControlTemplate& control) {
-    if (Has(control, style::kTabStop)) return Qt::StrongFocus;
+    if (Has(control, style::kTabStop)) return control.kind == ControlKind::Trackbar ? Qt::TabFocus : Qt::StrongFocus;
     if (control.kind == ControlKind::ListView) return Qt::ClickFocus;
     return Qt::NoFocus;
 }
 
 }  // namespace
+
+void SetRowWrapper(QTreeView* view, RowWrapper wrapper) {
+    if (auto* delegate = dynamic_cast<RowDelegate*>(view->itemDelegate())) delegate->SetWrapper(std::move(wrapper));
+}
 
 QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* parent) {
     QWidget* widget = CreateWidget(control, parent);

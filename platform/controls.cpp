@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+#include "platform/control_widgets.h"
+
 namespace {
 
 QTreeWidget* ListView(const CWnd& control) { return static_cast<QTreeWidget*>(control.GetSafeHwnd()); }
@@ -125,9 +127,11 @@ void CListCtrl::SetHighlightColor(const std::optional<Color>& color) {
     view->setPalette(palette);
 }
 
-void CListCtrl::SetWrapRows(bool wrap) {
+void CListCtrl::SetWrapRows(RowWrapper wrapper) {
     QTreeWidget* view = ListView(*this);
     if (!view) return;
+    const bool wrap = bool(wrapper);
+    SetRowWrapper(view, std::move(wrapper));
     view->setWordWrap(wrap);
     view->setUniformRowHeights(!wrap);
     view->header()->setSectionResizeMode(wrap ? QHeaderView::Stretch : QHeaderView::Interactive);
@@ -181,12 +185,13 @@ void CListCtrl::SetItemColors(int item, const std::optional<Color>& background, 
     row->setForeground(0, text ? QBrush(ToQColor(*text)) : QBrush());
 }
 
-void CSliderCtrl::Create(CWnd& parent, std::function<void(int)> moved) {
+void CSliderCtrl::Create(CWnd& parent, int id, std::function<void(int)> moved) {
     auto* slider = new QSlider(Qt::Horizontal, parent.GetSafeHwnd());
     auto* style = new JumpingSliderStyle;
     style->setParent(slider);
     slider->setStyle(style);
-    slider->setFocusPolicy(Qt::NoFocus);
+    slider->setFocusPolicy(Qt::TabFocus);
+    slider->setProperty(kControlIdProperty, id);
     QObject::connect(slider, &QSlider::valueChanged, slider, std::move(moved));
     slider->hide();
     Attach(slider);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/control_widgets.h"
 #include "platform/device_context.h"
 #include "platform/window.h"
 
@@ -48,17 +49,18 @@ public:
     // An item's own background and text, under the selection's; none for
     // the list's.
     void SetItemColors(int item, const std::optional<Color>& background, const std::optional<Color>& text = {});
-    // Rows wrapped at the list's width, each as high as its lines, and no
-    // sideways scrolling; off: one line a row, as wide as the column.
-    void SetWrapRows(bool wrap);
+    // Rows wrapped at the list's width by wrapper, each as high as its
+    // lines, and no sideways scrolling; none: one line a row, as wide as the
+    // column.
+    void SetWrapRows(RowWrapper wrapper);
 };
 
 class CSliderCtrl : public CWnd {
 public:
     // A horizontal slider of the window's own, not of its template: a click
-    // sets it where it lands, it never takes the focus, and moved by the
-    // user it calls moved with its new position.
-    void Create(CWnd& parent, std::function<void(int)> moved);
+    // sets it where it lands, only Tab gives it the focus, its keys count as
+    // control id's, and moved by the user it calls moved with its new position.
+    void Create(CWnd& parent, int id, std::function<void(int)> moved);
     // Neither calls moved.
     void SetRange(int minimum, int maximum);
     int GetPos() const;

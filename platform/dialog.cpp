@@ -135,6 +135,10 @@ void CDialog::SetFontScale(int percent) {
     if (DialogWidget* widget = Widget()) widget->SetFontScale(percent);
 }
 
+void CDialog::ScaleTemplate(int percent) {
+    if (DialogWidget* widget = Widget()) widget->ScaleTemplate(percent);
+}
+
 void CDialog::SetIcon(HICON icon) {
     DialogWidget* widget = Widget();
     if (widget && icon) widget->setWindowIcon(IconToQIcon(icon));

@@ -118,6 +118,8 @@ public:
     // The window's own texts and its tooltips at percent of the template's
     // font size; controls given a font of their own keep it.
     void SetFontScale(int percent);
+    // A dialog of its template drawn at percent, as far as the screen holds it.
+    void ScaleTemplate(int percent);
     // Both the large and the small window icon.
     void SetIcon(HICON icon);
     // The window's own system menu, null if its style has none.

@@ -159,6 +159,7 @@ void DialogWidget::ApplyTrackingLimits() {
 void DialogWidget::AddAccelerator(const QKeySequence& keys, int id) {
     auto* accelerator = new QShortcut(keys, this);
     connect(accelerator, &QShortcut::activated, this, [this, id] { Command(id); });
+    m_accelerators.emplace_back(keys, id);
 }
 
 void DialogWidget::SetFontScale(int percent) {
@@ -166,6 +167,29 @@ void DialogWidget::SetFontScale(int percent) {
     static const QFont toolTips = QToolTip::font();
     setFont(Scaled(TemplateFont(m_template), percent));
     QToolTip::setFont(Scaled(toolTips, percent));
+}
+
+void DialogWidget::ScaleTemplate(int percent) {
+    const Rect screen = AvailableScreenArea();
+    const QSize frame = FrameSize(this);
+    const QSize base(DialogUnitsToPixelsX(m_template.cx), DialogUnitsToPixelsY(m_template.cy));
+    percent = std::min({percent, (screen.right - screen.left - frame.width()) * 100 / base.width(),
+                        (screen.bottom - screen.top - frame.height()) * 100 / base.height()});
+    percent = std::max(percent, 100);
+    const auto scaled = [percent](int pixels) { return pixels * percent / 100; };
+    setFont(Scaled(TemplateFont(m_template), percent));
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        const ControlTemplate& control = m_template.controls[i];
+        if (control.kind == ControlKind::StaticIcon) continue;
+        m_controls[i].second->setGeometry(scaled(DialogUnitsToPixelsX(control.x)), scaled(DialogUnitsToPixelsY(control.y)),
+                                          scaled(DialogUnitsToPixelsX(control.cx)),
+                                          scaled(DialogUnitsToPixelsY(control.cy)));
+    }
+    const QSize size(scaled(base.width()), scaled(base.height()));
+    if (m_template.styles & style::kSizingBorder)
+        resize(size);
+    else
+        setFixedSize(size);
 }
 
 void DialogWidget::Invalidate(const QRegion& region) {
@@ -280,9 +304,16 @@ bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+// Keys pressed here meet the accelerators before they come here; keys that
+// another window hands on, such as the call view's, meet them here.
 void DialogWidget::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
-    if (PreTranslate(event, focusWidget())) {
+    const QKeySequence pressed(QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(key)));
+    const auto accelerator = std::find_if(m_accelerators.begin(), m_accelerators.end(),
+                                          [&](const auto& entry) { return entry.first == pressed; });
+    if (accelerator != m_accelerators.end()) {
+        Command(accelerator->second);
+    } else if (PreTranslate(event, focusWidget())) {
         return;
     } else if (IsPlainKey(event) && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
         Command(DefaultCommand());
@@ -402,6 +433,8 @@ bool DialogWidget::PreTranslate(const QKeyEvent* event, const QWidget* focus) {
                        .alt = bool(event->modifiers() & Qt::AltModifier)};
     for (const auto& [id, widget] : m_controls)
         if (focus && (widget == focus || widget->isAncestorOf(focus))) message.focusId = id;
+    for (const QWidget* part = focus; part && message.focusId == 0 && part != this; part = part->parentWidget())
+        message.focusId = part->property(kControlIdProperty).toInt();
     return m_owner->PreTranslateMessage(message);
 }
 

@@ -34,6 +34,9 @@ public:
 
     void AddAccelerator(const QKeySequence& keys, int id);
     void SetFontScale(int percent);
+    // Font, controls and window at percent of the template's, or as much
+    // of that as the screen holds.
+    void ScaleTemplate(int percent);
 
     void Invalidate(const QRegion& region);
     void PaintInvalid();
@@ -75,6 +78,8 @@ private:
     const DialogTemplate& m_template;
     std::vector<std::pair<int, QWidget*>> m_controls;  // in template order
     std::unique_ptr<CMenu> m_systemMenu;
+    // For keys another window of the dialog's hands on, as if pressed here.
+    std::vector<std::pair<QKeySequence, int>> m_accelerators;
     QRegion m_invalid;  // invalidated since the last paint
     QTimer m_frameTimer;
     bool m_framePaced = false;

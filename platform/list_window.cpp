@@ -33,9 +33,14 @@ public:
         setFocusPolicy(Qt::StrongFocus);
         verticalScrollBar()->setSingleStep(1);
         connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(), [this] { viewport()->update(); });
+        connect(horizontalScrollBar(), &QScrollBar::valueChanged, viewport(), [this] { viewport()->update(); });
     }
 
     int Selection() const { return m_selection; }
+    // The headings and rows rows, the frame and a sideways scroll bar included.
+    int HeightFor(int rows) const {
+        return (rows + 1) * RowHeight() + 2 * frameWidth() + horizontalScrollBar()->sizeHint().height();
+    }
     void Select(int row) {
         m_selection = row;
         if (row >= 0) ShowRow(row);
@@ -79,6 +84,11 @@ protected:
         SetScrollRange();
     }
 
+    void changeEvent(QEvent* event) override {
+        QAbstractScrollArea::changeEvent(event);
+        if (event->type() == QEvent::FontChange) SetScrollRange();
+    }
+
     void mousePressEvent(QMouseEvent* event) override {
         const int line = event->position().toPoint().y() / RowHeight();
         if (line == 0) return;  // the headings
@@ -110,18 +120,22 @@ private:
     int Columns() const { return int(m_headings.size()); }
     int RowHeight() const { return fontMetrics().height() + 4; }
     int PageRows() const { return std::max(1, viewport()->height() / RowHeight() - 1); }
-    // Each column as wide as its heading needs, the rest shared out likewise.
-    int ColumnLeft(int column) const {
-        const auto needed = [this](int k) {
-            return fontMetrics().horizontalAdvance(Text(m_headings[std::size_t(k)])) + 8;
-        };
-        int before = 0;
+    int Needed(int column) const {
+        return fontMetrics().horizontalAdvance(Text(m_headings[std::size_t(column)])) + 8;
+    }
+    int AllNeeded() const {
         int all = 0;
-        for (int k = 0; k < Columns(); ++k) {
-            if (k < column) before += needed(k);
-            all += needed(k);
-        }
-        return all > 0 ? int(qint64(viewport()->width()) * before / all) : 0;
+        for (int k = 0; k < Columns(); ++k) all += Needed(k);
+        return all;
+    }
+    // Each column as wide as its heading needs, the rest shared out likewise;
+    // narrower than that, the rows scroll sideways.
+    int ColumnLeft(int column) const {
+        int before = 0;
+        for (int k = 0; k < column; ++k) before += Needed(k);
+        const int all = AllNeeded();
+        const int width = std::max(viewport()->width(), all);
+        return all > 0 ? int(qint64(width) * before / all) - horizontalScrollBar()->value() : 0;
     }
     QRect Cell(int column, int y) const {
         const int left = ColumnLeft(column);
@@ -131,6 +145,8 @@ private:
     void SetScrollRange() {
         verticalScrollBar()->setPageStep(PageRows());
         verticalScrollBar()->setRange(0, std::max(0, m_count - PageRows()));
+        horizontalScrollBar()->setPageStep(viewport()->width());
+        horizontalScrollBar()->setRange(0, std::max(0, AllNeeded() - viewport()->width()));
     }
 
     void ShowRow(int row) {
@@ -176,6 +192,12 @@ public:
     }
 
     RowsArea& Rows() const { return *m_rows; }
+
+    int HeightFor(int rows) const {
+        const QMargins margins = layout()->contentsMargins();
+        return margins.top() + m_headline->sizeHint().height() + layout()->spacing() + m_rows->HeightFor(rows) +
+               margins.bottom();
+    }
 
     void Refresh() {
         m_frameTimer.stop();
@@ -223,7 +245,15 @@ void CListWindow::ShowWindow(bool show) {
     m_widget->setVisible(show);
 }
 
-bool CListWindow::IsWindowVisible() const { return m_widget && m_widget->isVisible(); }
+bool CListWindow::IsWindowVisible() const { return m_widget && !m_widget->isHidden(); }
+
+void CListWindow::MakePane(bool pane) {
+    if (!m_widget) return;
+    m_widget->setParent(m_widget->parentWidget(), pane ? Qt::Widget : Qt::Window);
+    m_widget->setAutoFillBackground(pane);
+}
+
+int CListWindow::HeightFor(int rows) const { return m_widget ? m_widget->HeightFor(rows) : 0; }
 
 int CListWindow::GetSelection() const { return m_widget ? m_widget->Rows().Selection() : -1; }
 

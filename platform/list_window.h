@@ -32,11 +32,18 @@ public:
     // The window of owner's window, which it goes with; hidden until shown.
     void Create(CWnd& owner, const std::string& title, const std::vector<std::string>& headings,
                 ListWindowSource source);
-    // Outer position and size, frame included.
+    // Outer position and size, frame included; as a pane, its place in the
+    // owner's client area.
     void MoveWindow(const Rect& outer);
     // Shown without taking the keyboard focus from the dialog.
     void ShowWindow(bool show);
+    // Shown, as a window or a pane, whether or not its owner is.
     bool IsWindowVisible() const;
+    // A pane inside the owner's window, in its font, or a window of its own
+    // again; either way hidden until shown.
+    void MakePane(bool pane);
+    // The height that shows the headline, the headings and rows rows.
+    int HeightFor(int rows) const;
 
     // The selected row, -1 for none; set here, the source hears nothing.
     int GetSelection() const;

@@ -1,5 +1,6 @@
 #pragma once
-// A small modal dialog that asks for a whole number in a range.
+// A small modal dialog that asks for a whole number in a range, in the
+// font of the window it belongs to.
 
 #include <optional>
 #include <string>

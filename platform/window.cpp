@@ -80,6 +80,10 @@ void CWnd::SetFont(const CFont& font) {
     if (m_widget) m_widget->setFont(font.ToQFont());
 }
 
+int CWnd::GetTextWidth(const std::string& text) const {
+    return m_widget ? m_widget->fontMetrics().horizontalAdvance(QString::fromStdString(text)) : 0;
+}
+
 void CWnd::ShowWindow(bool show) {
     if (m_widget) m_widget->setVisible(show);
 }

@@ -39,6 +39,8 @@ public:
     void SetWindowText(const std::string& text);
     std::string GetWindowText() const;
     void SetFont(const CFont& font);
+    // How wide text is in the window's font.
+    int GetTextWidth(const std::string& text) const;
     // What the window's palette fills its background with.
     Color GetBackgroundColor() const;
     void ShowWindow(bool show);

@@ -55,7 +55,7 @@ constexpr char kHelpKeys[] =
     "F2\n"
     "Strg+Plus, Strg+Minus, Strg+0\n"
     "\n"
-    "F11\n"
+    "F11; Esc\n"
     "Ziffern, Leertaste, R\u00fccktaste\n"
     "Eingabetaste, Esc\n"
     "Alt+Leertaste, Alt+F4\n"
@@ -75,9 +75,9 @@ constexpr char kHelpActions[] =
     "Aufrufe zeigen oder verbergen\n"
     "Listing gr\u00f6\u00dfer, kleiner, 100 % (auch Strg+Mausrad);\n"
     "im Pr\u00e4sentationsmodus das ganze Fenster\n"
-    "Pr\u00e4sentationsmodus ein und aus\n"
+    "Pr\u00e4sentationsmodus ein und aus; Esc: aus\n"
     "Start und Ziel eingeben, wenn das Programm fragt\n"
-    "schlie\u00dfen, wenn weder ein Lauf noch ein R\u00fcckblick l\u00e4uft\n"
+    "schlie\u00dfen ohne Lauf, R\u00fcckblick und Pr\u00e4sentationsmodus\n"
     "Systemmen\u00fc, Programm beenden\n"
     "diese Hilfe schlie\u00dfen";
 

@@ -33,6 +33,8 @@ constexpr int IDC_EDIT_START_Z = 1022;
 constexpr int IDC_EDIT_START_S = 1023;
 constexpr int IDC_EDIT_ZIEL_Z = 1024;
 constexpr int IDC_EDIT_ZIEL_S = 1025;
+// The window's own: the bar over the run.
+constexpr int IDC_POSITION_BAR = 1030;
 
 // The entries of the main window's system menu. System commands keep their low four
 // bits free, so compare with those bits cleared.

@@ -7,7 +7,6 @@
 #include "platform/profile.h"
 #include "platform/window_frame.h"
 #include "ui/breakpoints.h"
-#include "ui/look_back.h"
 #include "ui/maze_geometry.h"
 
 namespace {
@@ -19,6 +18,7 @@ constexpr int kGap = 10;
 constexpr int kWidth = 300;
 constexpr int kNarrowest = 200;
 constexpr int kLowest = 150;
+constexpr int kPaneCalls = 4;  // the rows a pane shows before it scrolls
 
 enum Column { kStartZ, kStartS, kZielZ, kZielS, kRow, kDirection };
 
@@ -63,16 +63,39 @@ void CallView::Create(const Owner& owner) {
                      .text = [this](int row, int column) { return Text(row, column); },
                      .selected = [this](int) { OnSelected(); },
                      .closed = [this] { Open(false); }});
+    m_window.MakePane(m_pane);
     if (GetProfileInt(kSection, kEntry, 0) != 0) Open(true);
 }
 
 void CallView::Toggle() { Open(!IsOpen()); }
 
+// Its place in the main window comes with the layout the opening asks for.
 void CallView::Open(bool open) {
-    if (open && !IsOpen())
-        m_window.MoveWindow(CallViewPlace(m_owner->dialog.GetWindowRect(), AvailableScreenArea(), ConsoleWindowFrame()));
+    if (open && !IsOpen() && !m_pane) PlaceBeside();
+    if (!open) Deselect();
     m_window.ShowWindow(open);
     WriteProfileInt(kSection, kEntry, open ? 1 : 0);
+    if (m_pane && m_owner) m_owner->relayout();
+}
+
+void CallView::PlaceBeside() {
+    m_window.MoveWindow(CallViewPlace(m_owner->dialog.GetWindowRect(), AvailableScreenArea(), ConsoleWindowFrame()));
+}
+
+void CallView::SetPane(bool pane) {
+    if (pane == m_pane) return;
+    m_pane = pane;
+    if (!m_owner) return;
+    const bool open = IsOpen();
+    m_window.MakePane(pane);
+    if (open && !pane) PlaceBeside();
+    m_window.ShowWindow(open);
+}
+
+int CallView::PaneHeight() const { return m_pane && IsOpen() ? m_window.HeightFor(kPaneCalls) : 0; }
+
+void CallView::PlacePane(const Rect& place) {
+    if (m_pane) m_window.MoveWindow(place);
 }
 
 void CallView::Follow(const TracePoint& point) {
@@ -136,7 +159,7 @@ void CallView::OnSelected() {
     const ActiveCall* call = Selected();
     m_markedRow = call ? call->row : -1;
     if (m_markedRow >= 0) {
-        listing.SetItemColors(m_markedRow, kPastColor, Color{255, 255, 255});
+        listing.SetItemColors(m_markedRow, kSelectedCallColor, Color{255, 255, 255});
         listing.EnsureVisible(m_markedRow);
     }
     m_owner->dialog.InvalidateRect(InflateRect(m_owner->mazeArea(), 1, 1));

@@ -4,8 +4,8 @@
 // call on top, with its parameters, the listing row it is at and the
 // direction it is trying. It follows the live run, the look back and every
 // move through the run; between runs it is empty. A call selected in it is
-// marked in the maze and its row in the listing, until the window moves on
-// or Escape selects none.
+// marked in the maze and its row in the listing, until the window moves on,
+// Escape selects none or the view closes.
 
 #include <functional>
 #include <optional>
@@ -22,7 +22,8 @@
 // window, on the screen; beside the main window where nothing else fits.
 Rect CallViewPlace(const Rect& mainWindow, const Rect& screen, const std::optional<Rect>& console);
 
-// The mark of the selected call's cell, in a colour no maze state is drawn in.
+// The mark of the selected call's cell and its listing row, in a colour no
+// maze state is drawn in and far from the look back's.
 inline constexpr Color kSelectedCallColor{230, 0, 230};
 
 class CallView {
@@ -34,6 +35,8 @@ public:
         std::function<const ShownTracePoint&()> shown;
         // The maze area, to repaint when the mark comes or goes.
         std::function<Rect()> mazeArea;
+        // Lays the main window out again, for a pane that opens or closes.
+        std::function<void()> relayout;
     };
 
     explicit CallView(const RunLog& log) : m_log(log) {}
@@ -43,6 +46,12 @@ public:
     // F2 and the system menu's entry.
     void Toggle();
     bool IsOpen() const { return m_window.IsWindowVisible(); }
+    // In presenter mode a pane of the main window, in room its layout makes,
+    // so that it covers nothing; otherwise a window of its own.
+    void SetPane(bool pane);
+    // The pane's height for a few calls; 0 while it is closed or no pane.
+    int PaneHeight() const;
+    void PlacePane(const Rect& place);
 
     // Every trace point the main window applies, in the run's order, and
     // the repaint after it.
@@ -68,7 +77,10 @@ private:
     void Deselect();
     void Open(bool open);
 
+    void PlaceBeside();
+
     const RunLog& m_log;
+    bool m_pane = false;
     std::optional<Owner> m_owner;
     CListWindow m_window;
     ActiveCalls m_live;

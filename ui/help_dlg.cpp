@@ -2,10 +2,11 @@
 
 #include "res/resource.h"
 
-CHelpDlg::CHelpDlg() : CDialog(IDD_HELP) {}
+CHelpDlg::CHelpDlg(int percent) : CDialog(IDD_HELP), m_percent(percent) {}
 
 bool CHelpDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    ScaleTemplate(m_percent);
     AddAccelerator("F1", IDCANCEL);
     return true;
 }

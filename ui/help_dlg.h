@@ -6,8 +6,12 @@
 
 class CHelpDlg : public CDialog {
 public:
-    CHelpDlg();
+    // At percent, the main window's scale.
+    explicit CHelpDlg(int percent);
 
 protected:
     bool OnInitDialog() override;
+
+private:
+    int m_percent;
 };

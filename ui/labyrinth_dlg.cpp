@@ -130,18 +130,6 @@ void CLabyrinthDlg::ShowStop(const Stop& stop) {
 
 void CLabyrinthDlg::ShowStopNote() { m_stopNote.ShowWindow(m_stopNoted && !m_lookBack.IsLookingBack()); }
 
-// Beside the watch frame, below the maze, where the layout leaves room. The
-// watch frame scaled for presenter mode leaves almost none there, so the
-// notes take a line of their own, full width, between the maze frame and it.
-Rect CLabyrinthDlg::MakeRoomForNotes() {
-    if (!m_presenterMode.IsOn()) return BesideWatchFrame(m_watchFrame);
-    const Rect maze = m_mazeFrame.GetRectInParent();
-    const Rect field = m_editStartZ.GetRectInParent();
-    const int bottom = maze.bottom - (field.bottom - field.top) - 6;
-    m_mazeFrame.MoveWindow({maze.left, maze.top, maze.right, bottom});
-    return {maze.left, bottom + 6, maze.right, maze.bottom};
-}
-
 void CLabyrinthDlg::ShowPosition() {
     m_position.Show(m_lookBack.ShownIndex(), int(g_runLog.Count()), g_runLog.Dropped());
 }
@@ -213,7 +201,7 @@ void CLabyrinthDlg::AppendAboutEntry() {
 // Beside the window just placed, following every move of the look back.
 void CLabyrinthDlg::CreateCallView() {
     m_callView.Create({*this, m_sourceList, [this]() -> const ShownTracePoint& { return ShownNow(); },
-                       [this] { return MazeArea(); }});
+                       [this] { return MazeArea(); }, [this] { Relayout(); }});
     m_lookBack.onMove = [this] {
         ShowStopNote();
         ShowPosition();
@@ -252,12 +240,24 @@ void CLabyrinthDlg::OnSize(unsigned, int cx, int cy) {
     const WindowControls controls{m_sourceList, m_step,      m_speed,      m_start,      m_mazeFrame,
                                   m_watchFrame, m_editZielS, m_editZielZ,  m_labelZielS, m_labelZielZ,
                                   m_editStartS, m_editStartZ, m_labelStartS, m_labelStartZ};
-    LayoutWindow(*this, controls, cx, cy);
-    const Rect notes = MakeRoomForNotes();
+    m_callView.SetPane(m_presenterMode.IsOn());
+    Rect notes;
+    if (m_presenterMode.IsOn()) {
+        // The layout may have narrowed the watch frame for the last size.
+        m_windowScale.ResetSizes();
+        const PresenterPlaces places = LayoutPresenterWindow(
+            *this, controls, cx, cy, {m_position.TextWidthNeeded(), m_callView.PaneHeight()});
+        notes = places.notes;
+        m_position.PlaceAt(places.positionBar, places.positionText);
+        m_callView.PlacePane(places.callView);
+    } else {
+        LayoutWindow(*this, controls, cx, cy);
+        notes = BesideWatchFrame(m_watchFrame);
+        m_position.Place(m_mazeFrame.GetRectInParent(), m_start.GetRectInParent());
+    }
     m_lookBack.Place(notes);
     m_stopNote.MoveWindow(notes);
     m_promptTyping.Place(notes);
-    m_position.Place(m_mazeFrame.GetRectInParent(), m_start.GetRectInParent());
 }
 
 void CLabyrinthDlg::Relayout() {
@@ -297,7 +297,7 @@ void CLabyrinthDlg::OnCommand(int id) {
     } else if (id == IDC_STEP) {
         if (!m_lookBack.Forward()) ::OnStep();
     } else if (id == ID_HELP) {
-        CHelpDlg help;
+        CHelpDlg help(m_windowScale.Percent());
         help.DoModal();
     } else if (!m_listingZoom.OnCommand(id) && !m_presenterMode.OnCommand(id)) {
         CDialog::OnCommand(id);
@@ -308,7 +308,10 @@ void CLabyrinthDlg::OnListItemDoubleClicked(int id, int item) {
     if (id == IDC_SOURCE_LIST) m_breakpoints.Toggle(item);
 }
 
-bool CLabyrinthDlg::KeepsOpen() const { return RunInProgress() || m_lookBack.IsLookingBack(); }
+// In presenter mode a remote's key must never end the lesson.
+bool CLabyrinthDlg::KeepsOpen() const {
+    return RunInProgress() || m_lookBack.IsLookingBack() || m_presenterMode.IsOn();
+}
 
 // Selection pinning: while a row is traced or looked back at, a click
 // elsewhere gives the highlight straight back to it; when none is, the user
@@ -334,6 +337,9 @@ bool CLabyrinthDlg::PreTranslateMessage(const KeyMessage& message) {
         return m_lookBack.GoTo(m_lookBack.ShownIndex() - 1);
     case KeyAction::Close:
         return KeepsOpen();
+    case KeyAction::LeavePresenterMode:
+        m_presenterMode.OnCommand(ID_PRESENTER_MODE);
+        return true;
     case KeyAction::StepOver:
     case KeyAction::StepOut:
         return StepByCalls(action == KeyAction::StepOver ? CallStep::Over : CallStep::Out, m_lookBack, g_runLog);

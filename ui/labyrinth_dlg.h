@@ -67,8 +67,6 @@ private:
     const ShownTracePoint& ShownNow() const;
     void FillListing();
     Rect MazeArea() const;
-    // Where the notes go; in presenter mode the maze frame gives up a line for them.
-    Rect MakeRoomForNotes();
     // Moves through the run and stops and goes on by key; false for a key
     // that does nothing now, which the control with the focus then gets.
     bool OnRunKey(KeyAction action);

@@ -7,6 +7,7 @@
 #include "platform/profile.h"
 #include "res/resource.h"
 #include "ui/labyrinth_dlg.h"
+#include "ui/listing_wrap.h"
 
 namespace {
 
@@ -56,9 +57,11 @@ void ListingZoom::OnWheel(int delta) {
     if (notches != 0) ZoomTo(m_step + notches);
 }
 
+// The window's layout changes with it, at 100 % too.
 void ListingZoom::SetWholeWindow(bool wholeWindow) {
     m_wholeWindow = wholeWindow;
     Apply();
+    m_window->Relayout();
 }
 
 int ListingZoom::Percent() const { return kPercents[m_step]; }
@@ -81,7 +84,7 @@ void ListingZoom::Apply() {
         request.height = request.height * Percent() / 100;
         m_listing->SetFont(CFont(request));
     }
-    m_listing->SetWrapRows(m_wholeWindow);
+    m_listing->SetWrapRows(m_wholeWindow ? RowWrapper(WrapListingRow) : RowWrapper());
     if (!m_wholeWindow) m_listing->SetColumnWidth(0, m_columnWidth * Percent() / 100);
     m_window->ScaleTo(m_wholeWindow ? Percent() : 100);
     if (const int highlighted = m_listing->GetSelectedItem(); highlighted >= 0) m_listing->EnsureVisible(highlighted);

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "res/resource.h"
+
 namespace {
 
 constexpr int kGap = 6;
@@ -17,7 +19,7 @@ std::string PositionText(int shown, int kept, std::size_t dropped) {
 }  // namespace
 
 void PositionBar::Create(CWnd& parent, std::function<void(int)> moved) {
-    m_bar.Create(parent, std::move(moved));
+    m_bar.Create(parent, IDC_POSITION_BAR, std::move(moved));
     m_text.Create("", parent);
 }
 
@@ -28,6 +30,16 @@ void PositionBar::Place(const Rect& mazeFrame, const Rect& buttonRow) {
     const int height = buttonRow.bottom - buttonRow.top;
     m_bar.MoveWindow(left, buttonRow.top, width - textWidth - kGap, height);
     m_text.MoveWindow(mazeFrame.right - textWidth, buttonRow.top, textWidth, height);
+}
+
+void PositionBar::PlaceAt(const Rect& bar, const Rect& text) {
+    m_bar.MoveWindow(bar);
+    m_text.MoveWindow(text);
+}
+
+int PositionBar::TextWidthNeeded() const {
+    return std::max(m_text.GetTextWidth(PositionText(999999, 1000000, 0)),
+                    m_text.GetTextWidth(PositionText(1000000, 1000000, 0)));
 }
 
 void PositionBar::Show(int shown, int kept, std::size_t dropped) {

@@ -15,6 +15,10 @@ public:
     void Create(CWnd& parent, std::function<void(int)> moved);
     // Left of the maze frame's right edge, level with the button row.
     void Place(const Rect& mazeFrame, const Rect& buttonRow);
+    // Where the presenter layout puts them.
+    void PlaceAt(const Rect& bar, const Rect& text);
+    // The width the longest text of the largest run needs.
+    int TextWidthNeeded() const;
     // Trace point shown of those kept, dropped before them; shown equal to
     // kept stands for the idle window after the run. Hidden without any.
     void Show(int shown, int kept, std::size_t dropped);

@@ -4,7 +4,9 @@
 
 namespace {
 
-bool KeepsPagingKeys(int focusId) { return focusId == IDC_SPEED || focusId == IDC_SOURCE_LIST; }
+bool KeepsPagingKeys(int focusId) {
+    return focusId == IDC_SPEED || focusId == IDC_POSITION_BAR || focusId == IDC_SOURCE_LIST;
+}
 
 KeyAction ControlKeyAction(const KeyMessage& message) {
     if (message.key == VK_F9) return message.shift ? KeyAction::PreviousOnRow : KeyAction::NextOnRow;
@@ -31,8 +33,10 @@ KeyAction PlainKeyAction(const KeyMessage& message, bool presenterMode) {
     case VK_F2:
         return KeyAction::CallView;
     case VK_RETURN:
-    case VK_ESCAPE:
         return KeyAction::Close;
+    case VK_ESCAPE:
+        // As a slide show leaves its full screen.
+        return presenterMode ? KeyAction::LeavePresenterMode : KeyAction::Close;
     default:
         break;
     }

@@ -1,5 +1,7 @@
 #include "ui/window_layout.h"
 
+#include <algorithm>
+
 namespace {
 
 int Width(const Rect& rect) { return rect.right - rect.left; }
@@ -52,6 +54,52 @@ void LayoutWindow(CDialog& dialog, const WindowControls& c, int cx, int cy) {
     c.labelStartS.MoveWindow(m - 2 * lw - 2 * ew - 30, columnRow, lw, eh);
     c.labelStartZ.MoveWindow(m - 2 * lw - 2 * ew - 30, rowRow, lw, eh);
     dialog.Invalidate();
+}
+
+PresenterPlaces LayoutPresenterWindow(CDialog& dialog, const WindowControls& c, int cx, int cy,
+                                      const PresenterRoom& room) {
+    LayoutWindow(dialog, c, cx, cy);
+    if (!ControlsExist(c)) return {};
+    const Rect button = c.start.GetRectInParent();
+    const int bh = Height(button);
+    const int m = (cx - 6) / 2;
+    PresenterPlaces places;
+
+    // The position bar needs its text and at least a button's width of its own.
+    const int barRight = std::min(m, button.left - 6);
+    const bool besideButtons = barRight - 6 >= room.positionTextWidth + 6 + Width(button);
+    const int rowTop = besideButtons ? button.top : button.top - bh - 6;
+    const int rowRight = besideButtons ? barRight : m;
+    places.positionText = {rowRight - room.positionTextWidth, rowTop, rowRight, rowTop + bh};
+    places.positionBar = {6, rowTop, places.positionText.left - 6, rowTop + bh};
+    const int watchBottom = besideButtons ? button.top - 6 : rowTop - 6;
+
+    // Watch frame and cells up to their bottom, the frame no wider than the half.
+    const Rect frame = c.watchFrame.GetRectInParent();
+    const int lift = frame.bottom - watchBottom;
+    const int frameLeft = std::max(frame.left, 6);
+    c.watchFrame.MoveWindow(frameLeft, frame.top - lift, frame.right - frameLeft, Height(frame));
+    for (CWnd* cell : {&c.editZielS, &c.editZielZ, &c.labelZielS, &c.labelZielZ, &c.editStartS, &c.editStartZ,
+                       &c.labelStartS, &c.labelStartZ}) {
+        const Rect at = cell->GetRectInParent();
+        cell->MoveWindow(at.left, at.top - lift, Width(at), Height(at));
+    }
+
+    // The notes' line above the watch frame, the maze frame above that.
+    const int noteHeight = Height(c.editStartZ.GetRectInParent());
+    const int watchTop = frame.top - lift;
+    places.notes = {6, watchTop - 6 - noteHeight, m, watchTop - 6};
+    const Rect maze = c.mazeFrame.GetRectInParent();
+    c.mazeFrame.MoveWindow(maze.left, maze.top, Width(maze), places.notes.top - 6 - maze.top);
+
+    // The call view below the listing, at most half the listing's height.
+    const Rect listing = c.sourceList.GetRectInParent();
+    if (room.callViewHeight > 0) {
+        const int height = std::min(room.callViewHeight, Height(listing) / 2);
+        c.sourceList.MoveWindow(listing.left, listing.top, Width(listing), Height(listing) - height - 6);
+        places.callView = {listing.left, listing.bottom - height, listing.right, listing.bottom};
+    }
+    return places;
 }
 
 Rect BesideWatchFrame(const CWnd& watchFrame) {

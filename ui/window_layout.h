@@ -27,6 +27,27 @@ struct WindowControls {
 // client area. Does nothing while the controls do not exist yet.
 void LayoutWindow(CDialog& dialog, const WindowControls& controls, int cx, int cy);
 
+// What presenter mode places beside the fourteen controls.
+struct PresenterRoom {
+    int positionTextWidth = 0;  // the widest text beside the position bar
+    int callViewHeight = 0;  // 0 while the call view is closed
+};
+struct PresenterPlaces {
+    Rect notes;
+    Rect positionBar;
+    Rect positionText;
+    Rect callView;  // empty while it is closed
+};
+
+// Presenter mode's layout: the table's, with every part kept on the screen
+// and clear of the others whatever the zoom made of the reference sizes.
+// The watch frame stays within the maze's half, the notes take a line of
+// their own above it, the position bar a row of its own where the button
+// row leaves it too little room, and the call view the foot of the
+// listing's half.
+PresenterPlaces LayoutPresenterWindow(CDialog& dialog, const WindowControls& controls, int cx, int cy,
+                                      const PresenterRoom& room);
+
 // Where a note about the window's state goes: left of the watch frame and
 // below the maze frame, covering no cell.
 Rect BesideWatchFrame(const CWnd& watchFrame);

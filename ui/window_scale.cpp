@@ -25,9 +25,13 @@ void WindowScale::ScaleTo(int percent) {
     if (percent == m_percent) return;
     m_percent = percent;
     m_dialog.SetFontScale(percent);
-    Resize(m_c.start, m_start.width, m_start.height, percent);
-    Resize(m_c.watchFrame, m_watchFrame.width, m_watchFrame.height, percent);
-    Resize(m_c.editStartZ, m_field.width, m_field.height, percent);
-    Resize(m_c.labelStartZ, m_label.width, m_label.height, percent);
+    ResetSizes();
     m_relayout();
+}
+
+void WindowScale::ResetSizes() {
+    Resize(m_c.start, m_start.width, m_start.height, m_percent);
+    Resize(m_c.watchFrame, m_watchFrame.width, m_watchFrame.height, m_percent);
+    Resize(m_c.editStartZ, m_field.width, m_field.height, m_percent);
+    Resize(m_c.labelStartZ, m_label.width, m_label.height, m_percent);
 }

@@ -25,6 +25,10 @@ public:
     // The sizes at 100 %, taken before the first layout.
     void TakeSizes();
     void ScaleTo(int percent);
+    int Percent() const { return m_percent; }
+    void Relayout() const { m_relayout(); }
+    // The reference controls at the sizes of the current scale again.
+    void ResetSizes();
 
 private:
     struct Size {

@@ -160,7 +160,7 @@ private slots:
         QVERIFY(slider);
         QCOMPARE(slider->orientation(), Qt::Horizontal);
         QCOMPARE(slider->tickPosition(), QSlider::NoTicks);
-        QCOMPARE(slider->focusPolicy(), Qt::StrongFocus);
+        QCOMPARE(slider->focusPolicy(), Qt::TabFocus);  // a click or a drag takes no keys
     }
 
     void idsOutsideTheTemplateFindNothing() {

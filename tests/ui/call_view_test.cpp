@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QTest>
 
+#include <cstdlib>
+
 #include "control/worker_thread.h"
 #include "demo/maze.h"
 #include "platform/profile.h"
@@ -25,7 +27,7 @@ namespace {
 //   16-19 101 33 50 104           depth 0
 
 QWidget* ViewWindow() {
-    for (QWidget* window : QApplication::topLevelWidgets())
+    for (QWidget* window : QApplication::allWidgets())  // a pane in presenter mode
         if (window->windowTitle() == "Labyrinth - Aufrufe") return window;
     return nullptr;
 }
@@ -116,6 +118,27 @@ private slots:
         QCOMPARE(GetProfileInt("CallView", "Open", -1), 0);
     }
 
+    // F11 in the call view's own window works as in the main window; in
+    // presenter mode the view is a pane of the main window, in its font.
+    void f11InTheViewAndAPaneInPresenterMode() {
+        MazeWindow maze(kCorridor, "");
+        CLabyrinthDlg& dialog = maze.dialog;
+        QVERIFY(dialog.Create());
+        Key(dialog, Qt::Key_F2);
+        QVERIFY(ViewWindow()->isWindow());
+        Rows()->setFocus();
+        QTest::keyClick(Rows(), Qt::Key_F11);
+        QVERIFY(dialog.GetSafeHwnd()->isFullScreen());
+        QVERIFY(ViewShown());
+        QCOMPARE(ViewWindow()->parentWidget(), dialog.GetSafeHwnd());
+        QVERIFY(!ViewWindow()->isWindow());
+        QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(Rows()->font().pointSizeF(), dialog.GetSafeHwnd()->font().pointSizeF());
+        QTest::keyClick(Rows(), Qt::Key_F11);
+        QVERIFY(!dialog.GetSafeHwnd()->isFullScreen());
+        QVERIFY(ViewShown() && ViewWindow()->isWindow());
+    }
+
     // Right of the main window at 10, 10, 700 x 500 outside, clear of the
     // console window wherever that stands, and on the screen.
     void itOpensBesideTheMainWindowClearOfTheConsole_data() {
@@ -164,7 +187,8 @@ private slots:
         QCOMPARE(selected->row, 80);
         QTRY_VERIFY(CountOf(Maze(dialog), kMark) > 0);
         const QTreeWidgetItem* row80 = Listing(dialog)->topLevelItem(80);
-        QCOMPARE(row80->background(0).color(), QColor(kPastColor.r, kPastColor.g, kPastColor.b));
+        QCOMPARE(row80->background(0).color(), kMark);  // as in the maze, far from the look back's
+        QVERIFY(std::abs(kMark.hue() - QColor(kPastColor.r, kPastColor.g, kPastColor.b).hue()) > 90);
         QCOMPARE(Shown(dialog), 13);
         QVERIFY(RunIsHeld());
 
@@ -173,6 +197,14 @@ private slots:
         QTRY_COMPARE(CountOf(Maze(dialog), kMark), 0);
         QCOMPARE(row80->background(0).style(), Qt::NoBrush);
         QVERIFY(dialog.GetSafeHwnd()->isVisible());  // Escape in the view closes nothing
+
+        ClickCall(2);  // closing the view takes the mark and the row's colour with it
+        QTRY_VERIFY(CountOf(Maze(dialog), kMark) > 0);
+        Key(dialog, Qt::Key_F2);
+        QVERIFY(!dialog.Calls().Selected());
+        QTRY_COMPARE(CountOf(Maze(dialog), kMark), 0);
+        QCOMPARE(row80->background(0).style(), Qt::NoBrush);
+        Key(dialog, Qt::Key_F2);
 
         Key(dialog, Qt::Key_F10, Qt::ShiftModifier);  // back to 12, then 11
         Key(dialog, Qt::Key_F10, Qt::ShiftModifier);

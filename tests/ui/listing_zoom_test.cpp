@@ -12,6 +12,7 @@
 
 #include "platform/controls.h"
 #include "trace/trace.h"
+#include "ui/listing_wrap.h"
 #include "run_probe.h"
 #include "window_probe.h"
 
@@ -171,6 +172,32 @@ private slots:
         QCOMPARE(PixelSize(dialog), 12);
         Act(dialog, '+');
         QCOMPARE(PixelSize(dialog), 15);
+    }
+
+    // A row breaks only at blanks outside a character literal, each
+    // continuation one step (four blanks) deeper than its row; a token too
+    // long for its line breaks where the line ends. Widths in characters.
+    void rowsWrapAsAProgrammerBreaksThem_data() {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("' ' stays whole") << "    if( labyrinth[start_z-1][start_s] == ' ')" << 43
+                                         << "    if( labyrinth[start_z-1][start_s] ==|        ' ')";
+        QTest::newRow("continuations one step deeper") << "    pf = fopen( \"laby.txt\", \"r\");" << 24
+                                                       << "    pf = fopen(|        \"laby.txt\",|        \"r\");";
+        QTest::newRow("a token longer than its line") << "char labyrinth[100][100];" << 20
+                                                      << "char|    labyrinth[100][1|    00];";
+        QTest::newRow("a row that fits") << "    {" << 20 << "    {";
+        QTest::newRow("an empty row") << "" << 20 << "";
+    }
+    void rowsWrapAsAProgrammerBreaksThem() {
+        QFETCH(QString, row);
+        QFETCH(int, width);
+        QFETCH(QString, lines);
+        const auto fits = [width](std::string_view line) { return int(line.size()) <= width; };
+        QStringList wrapped;
+        for (const std::string& line : WrapListingRow(row.toStdString(), fits)) wrapped << QString::fromStdString(line);
+        QCOMPARE(wrapped.join('|'), lines);
     }
 
 private:

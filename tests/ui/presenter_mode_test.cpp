@@ -6,7 +6,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
+#include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
+#include <vector>
 
 #include "control/run_control.h"
 #include "control/worker_thread.h"
@@ -171,15 +175,80 @@ private slots:
         CLabyrinthDlg& dialog = maze.dialog;
         QVERIFY(Show(dialog));
         PresenterKey(dialog);
-        Speed(dialog)->setValue(10);
-        QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
-        QVERIFY(ServeUntil([] { return g_pWorker == nullptr; }, std::chrono::seconds(10)));
+        QVERIFY(RunAtFullSpeed(dialog));
         QVERIFY(ShowsThePast(dialog));
         QCOMPARE(SelectedRows(dialog), std::set<int>{104});
         QVERIFY(ColoursInMazeArea(dialog) >= 3);  // walls, open cells, the path's markers
         QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
         QVERIFY(!ShowsThePast(dialog));
         QVERIFY(ServeUntil([] { return g_pWorker == nullptr; }, std::chrono::seconds(10)));
+        PresenterKey(dialog);
+    }
+
+    // At every zoom step on a projector's 1024 x 768 and a 1920 x 1080
+    // screen, after a run, with the call view open and closed: every part
+    // of the window is on the screen, clear of every other (the watch
+    // frame holds its fields and labels), and its text fits it.
+    void noPartOverlapsAnotherOrLeavesTheScreen_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<bool>("callView");
+        const int percents[] = {100, 125, 150, 175, 200, 250, 300};
+        for (const QSize screen : {QSize(1024, 768), QSize(1920, 1080)})
+            for (int steps = 0; steps < 7; ++steps)
+                for (const bool callView : {false, true})
+                    QTest::addRow("%d x %d at %d %%%s", screen.width(), screen.height(), percents[steps],
+                                  callView ? ", the call view open" : "")
+                        << screen << steps << callView;
+    }
+    void noPartOverlapsAnotherOrLeavesTheScreen() {
+        QFETCH(QSize, screen);
+        QFETCH(int, steps);
+        QFETCH(bool, callView);
+        MazeWindow maze(kCorridor, "1 1 1 3\n");
+        CLabyrinthDlg& dialog = maze.dialog;
+        QVERIFY(Show(dialog));
+        PresenterKey(dialog);
+        for (int i = 0; i < steps; ++i) QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_Plus, Qt::ControlModifier);
+        if (callView) QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_F2);
+        QVERIFY(RunAtFullSpeed(dialog));
+        QWidget* window = dialog.GetSafeHwnd();
+        window->setGeometry(QRect(QPoint(0, 0), screen));
+        QTRY_COMPARE(window->size(), screen);
+
+        const QWidget* watchFrame = dialog.GetDlgItem(IDC_WATCH_FRAME);
+        std::vector<const QWidget*> parts;
+        for (const QWidget* part : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (part->isVisible()) parts.push_back(part);
+        const auto among = [&](const QWidget* part) { return std::find(parts.begin(), parts.end(), part) != parts.end(); };
+        QVERIFY(among(Bar(dialog)) && among(LabelStarting(dialog, "Schritt ")) && among(Note(dialog)));
+        const auto pane = std::find_if(parts.begin(), parts.end(),
+                                       [](const QWidget* part) { return part->windowTitle() == "Labyrinth - Aufrufe"; });
+        QCOMPARE(pane != parts.end(), callView);
+        const auto name = [&](const QWidget* part) {
+            const auto* label = qobject_cast<const QLabel*>(part);
+            return QString("%1 \"%2\" at %3,%4 %5 x %6")
+                .arg(part->metaObject()->className(), label ? label->text() : part->windowTitle())
+                .arg(part->x()).arg(part->y()).arg(part->width()).arg(part->height());
+        };
+        for (const QWidget* part : parts) {
+            QVERIFY2(window->rect().contains(part->geometry()), qPrintable(name(part)));
+            for (const QWidget* other : parts) {
+                const bool held = part == watchFrame && watchFrame->geometry().contains(other->geometry());
+                QVERIFY2(part == other || held || other == watchFrame || !part->geometry().intersects(other->geometry()),
+                         qPrintable(name(part) + " meets " + name(other)));
+            }
+            const QFontMetrics metrics(part->font());
+            if (const auto* label = qobject_cast<const QLabel*>(part))
+                QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width() && metrics.height() <= label->height(),
+                         qPrintable(name(part)));
+            if (const auto* button = qobject_cast<const QPushButton*>(part))
+                QVERIFY2(metrics.horizontalAdvance(button->text()) < button->width(), qPrintable(name(part)));
+        }
+        const QLabel* position = LabelStarting(dialog, "Schritt ");
+        QVERIFY(position);
+        QVERIFY(position->fontMetrics().horizontalAdvance("Schritt 1000000 von 1000000") <= position->width());
+        QCOMPARE(Listing(dialog)->horizontalScrollBar()->maximum(), 0);  // nothing cut at its right edge
         PresenterKey(dialog);
     }
 

@@ -18,13 +18,6 @@
 
 namespace {
 
-// The bar over the whole run, the one slider of the window's own.
-QSlider* Bar(const CLabyrinthDlg& dialog) {
-    for (QSlider* slider : dialog.GetSafeHwnd()->findChildren<QSlider*>())
-        if (slider != Speed(dialog)) return slider;
-    return nullptr;
-}
-
 QString PositionText(const CLabyrinthDlg& dialog) {
     const QLabel* label = LabelStarting(dialog, "Schritt");
     return label && label->isVisible() ? label->text() : QString();

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
@@ -129,6 +130,49 @@ private slots:
         QCOMPARE(note->isVisible(), State(state) == State::AtThePrompt && key == Qt::Key_Return);
     }
 
+    // A presenter's remote sends Enter and Escape too: in presenter mode
+    // they never close the window, not even once Page Down has left the
+    // run's last picture; Escape leaves presenter mode, Enter does nothing.
+    void inPresenterModeEnterAndEscapeNeverClose_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("run");
+        QTest::addColumn<bool>("pageDown");
+        for (const int key : {int(Qt::Key_Escape), int(Qt::Key_Return)}) {
+            const char* name = key == Qt::Key_Escape ? "Escape" : "Enter";
+            QTest::addRow("%s before a run", name) << key << false << false;
+            QTest::addRow("%s on the run's last picture", name) << key << true << false;
+            QTest::addRow("%s after Page Down left it", name) << key << true << true;
+        }
+    }
+    void inPresenterModeEnterAndEscapeNeverClose() {
+        QFETCH(int, key);
+        QFETCH(bool, run);
+        QFETCH(bool, pageDown);
+        MazeWindow maze(kCorridor, "1 1 1 3\n");
+        CLabyrinthDlg& dialog = maze.dialog;
+        QVERIFY(dialog.Create());
+        QVERIFY(QTest::qWaitForWindowActive(dialog.GetSafeHwnd()));
+        QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_F11);
+        QVERIFY(dialog.GetSafeHwnd()->isFullScreen());
+        if (run) {
+            QVERIFY(RunAtFullSpeed(dialog));
+            QVERIFY(ShowsThePast(dialog));
+        }
+        if (pageDown) {
+            QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_PageDown);
+            QVERIFY(!ShowsThePast(dialog));
+        }
+        QWidget* start = Button(dialog, IDC_START);
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key(key));
+        QVERIFY(dialog.GetSafeHwnd()->isVisible());
+        QCOMPARE(dialog.GetSafeHwnd()->isFullScreen(), key != Qt::Key_Escape);
+        if (key == Qt::Key_Escape) return;
+        QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_F11);
+        QTest::keyClick(start, Qt::Key(key));  // outside presenter mode the idle window closes
+        QCOMPARE(dialog.GetSafeHwnd()->isVisible(), run && !pageDown);
+    }
+
     // The close box still closes mid-run, at once.
     void closeBoxClosesMidRun() {
         MazeWindow maze(kCorridor, "1 1 1 3\n");
@@ -198,6 +242,73 @@ private slots:
             break;
         }
         if (presenter) QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_F11);
+    }
+
+    // A click or a drag on either slider leaves the keyboard where it was:
+    // Home, End and Page Down then move through the run, not the slider.
+    void keysMoveThroughTheRunAfterASliderIsUsed_data() {
+        QTest::addColumn<bool>("speed");
+        QTest::addColumn<bool>("drag");
+        QTest::newRow("a drag on the speed slider") << true << true;
+        QTest::newRow("a click on the speed slider") << true << false;
+        QTest::newRow("a drag on the position bar") << false << true;
+        QTest::newRow("a click on the position bar") << false << false;
+    }
+    void keysMoveThroughTheRunAfterASliderIsUsed() {
+        QFETCH(bool, speed);
+        QFETCH(bool, drag);
+        MazeWindow maze(kCorridor, "1 1 1 3\n");
+        CLabyrinthDlg& dialog = maze.dialog;
+        QVERIFY(dialog.Create());
+        QVERIFY(QTest::qWaitForWindowActive(dialog.GetSafeHwnd()));
+        QVERIFY(RunAtFullSpeed(dialog));
+        const int count = int(dialog.History().Count());
+        QSlider* slider = speed ? Speed(dialog) : Bar(dialog);
+        QVERIFY(slider && slider->isVisible());
+        const int before = slider->value();
+        const int y = slider->height() / 2;
+        // Both stand at their right end: a drag takes the handle from there.
+        if (drag) {
+            QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(slider->width() - 3, y));
+            QTest::mouseMove(slider, QPoint(slider->width() / 2, y));
+            QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(slider->width() / 2, y));
+        } else {
+            QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(3, y));
+        }
+        QVERIFY(slider->value() != before);
+        QVERIFY(QApplication::focusWidget() != slider);
+        const int speedNow = Speed(dialog)->value();
+
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus, Qt::Key_Home);
+        QVERIFY(ShowsThePast(dialog));
+        QCOMPARE(Bar(dialog)->value(), 0);
+        QTest::keyClick(focus, Qt::Key_End);
+        QCOMPARE(Bar(dialog)->value(), count - 1);
+        QTest::keyClick(focus, Qt::Key_PageDown);  // past the last picture, to the idle window
+        QVERIFY(!ShowsThePast(dialog));
+        QCOMPARE(Speed(dialog)->value(), speedNow);
+    }
+
+    // Tab still reaches both sliders, and there their keys are their own.
+    void tabReachesTheSlidersWithTheirOwnKeys() {
+        MazeWindow maze(kCorridor, "1 1 1 3\n");
+        CLabyrinthDlg& dialog = maze.dialog;
+        QVERIFY(dialog.Create());
+        QVERIFY(QTest::qWaitForWindowActive(dialog.GetSafeHwnd()));
+        QVERIFY(RunAtFullSpeed(dialog));
+        Speed(dialog)->setValue(4);
+        for (QSlider* slider : {Speed(dialog), Bar(dialog)}) {
+            Button(dialog, IDC_START)->setFocus();
+            for (int tabs = 0; tabs < 20 && QApplication::focusWidget() != slider; ++tabs)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), slider);
+            QTest::keyClick(slider, Qt::Key_End);
+            QCOMPARE(slider->value(), slider->maximum());
+            QTest::keyClick(slider, Qt::Key_Home);
+            QCOMPARE(slider->value(), 0);
+        }
+        QVERIFY(ShowsThePast(dialog));  // the bar's Home went to the first step
     }
 
 private:

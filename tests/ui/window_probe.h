@@ -55,6 +55,13 @@ inline QPushButton* Button(const CLabyrinthDlg& dialog, int id) {
 
 inline QSlider* Speed(const CLabyrinthDlg& dialog) { return qobject_cast<QSlider*>(dialog.GetDlgItem(IDC_SPEED)); }
 
+// The bar over the whole run, the one slider of the window's own.
+inline QSlider* Bar(const CLabyrinthDlg& dialog) {
+    for (QSlider* slider : dialog.GetSafeHwnd()->findChildren<QSlider*>())
+        if (slider != Speed(dialog)) return slider;
+    return nullptr;
+}
+
 // The centre of a cell of the corridor, where the picture puts it.
 inline QPoint CellCentre(const CLabyrinthDlg& dialog, int z, int s) {
     const QRect area = dialog.GetDlgItem(IDC_MAZE_FRAME)->geometry().adjusted(1, 1, -1, -1);
@@ -89,6 +96,13 @@ inline bool ServeUntil(const std::function<bool()>& condition, std::chrono::mill
     deadline.start(timeout);
     loop.exec();
     return condition();
+}
+
+// A whole run at full speed, to its end.
+inline bool RunAtFullSpeed(const CLabyrinthDlg& dialog) {
+    Speed(dialog)->setValue(10);
+    QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
+    return ServeUntil([] { return g_pWorker == nullptr; }, std::chrono::seconds(10));
 }
 
 // The run paused at a trace point, Step enabled, served meanwhile.
