@@ -25,6 +25,7 @@ public:
     // The sizes at 100 %, taken before the first layout.
     void TakeSizes();
     void ScaleTo(int percent);
+    int Percent() const { return m_percent; }
 
 private:
     struct Size {
