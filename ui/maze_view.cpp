@@ -16,13 +16,14 @@ constexpr CBrush kBlack{{0, 0, 0}};
 constexpr CBrush kWhite{{255, 255, 255}};
 constexpr CBrush kRed{{255, 0, 0}};
 
-// On black: walls light, dead ends between them and the open cells.
+// On black: walls light, dead ends a grey between them and the open cells,
+// on which the current cell's marker still shows.
 constexpr CBrush kDarkWall{{190, 220, 255}};
-constexpr CBrush kDarkDeadEnd{{48, 104, 176}};
+constexpr CBrush kDarkDeadEnd{{100, 110, 130}};
 constexpr CBrush kDarkStart{{0, 255, 0}};
-// On white: walls dark, dead ends between them and the open cells.
+// On white: walls dark, dead ends a grey between them and the open cells.
 constexpr CBrush kWhiteWall{{16, 32, 80}};
-constexpr CBrush kWhiteDeadEnd{{64, 128, 200}};
+constexpr CBrush kWhiteDeadEnd{{120, 130, 150}};
 constexpr CBrush kWhiteStart{{0, 150, 0}};
 
 const MazeContrast kOnLight{nullptr,
