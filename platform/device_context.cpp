@@ -44,7 +44,7 @@ const CBrush* CDC::SelectObject(const CBrush* brush) {
 const CPen* CDC::SelectObject(const CPen* pen) {
     const CPen* previous = m_pen;
     m_pen = pen;
-    m_painter.setPen(QPen(ToQColor(pen->GetColor()), 1));
+    m_painter.setPen(QPen(ToQColor(pen->GetColor()), 1));  // wider ones are drawn as fills
     return previous;
 }
 
@@ -74,15 +74,37 @@ void CDC::MoveTo(int x, int y) {
 
 void CDC::LineTo(int x, int y) {
     const QColor colour = ToQColor(m_pen->GetColor());
-    ForEachLineSpan({m_x, m_y}, {x, y}, [this, &colour](const Rect& span) {
-        m_painter.fillRect(span.left, span.top, span.right - span.left, span.bottom - span.top, colour);
+    const int width = m_pen->GetWidth();
+    ForEachLineSpan({m_x, m_y}, {x, y}, [this, &colour, width](const Rect& span) {
+        const Rect wide = WidenSpan(span, width);
+        m_painter.fillRect(wide.left, wide.top, wide.right - wide.left, wide.bottom - wide.top, colour);
     });
     MoveTo(x, y);
 }
 
 void CDC::Ellipse(const Rect& rect) {
     if (rect.right <= rect.left || rect.bottom <= rect.top) return;
+    const int width = m_pen->GetWidth();
+    if (width == 1) {
+        DrawInscribedEllipse(rect);
+        return;
+    }
+    // The outline as a ring: a disc in the pen's colour, the brush's inside it.
+    const QPen pen = m_painter.pen();
+    const QBrush brush = m_painter.brush();
+    m_painter.setBrush(pen.color());
+    DrawInscribedEllipse(rect);
+    const Rect inside = InflateRect(rect, -width, -width);
+    if (!IsRectEmpty(inside)) {
+        m_painter.setPen(QPen(brush.color(), 1));
+        m_painter.setBrush(brush);
+        DrawInscribedEllipse(inside);
+    }
+    m_painter.setPen(pen);
+    m_painter.setBrush(brush);
+}
+
+void CDC::DrawInscribedEllipse(const Rect& rect) {
     // A QRect ellipse's outline reaches one pixel past its width and height.
-    m_painter.drawEllipse(
-        QRect(rect.left, rect.top, rect.right - rect.left - 1, rect.bottom - rect.top - 1));
+    m_painter.drawEllipse(QRect(rect.left, rect.top, rect.right - rect.left - 1, rect.bottom - rect.top - 1));
 }

@@ -1,7 +1,7 @@
 #pragma once
-// A device context with brushes and one-pixel pens, drawn with a QPainter.
+// A device context with brushes and solid pens, drawn with a QPainter.
 // Pixel rules: fills and ellipses leave out their right and bottom edge,
-// lines leave out their end point; nothing is antialiased.
+// one-pixel lines leave out their end point; nothing is antialiased.
 
 #include <QRegion>
 
@@ -45,20 +45,24 @@ private:
     Color m_color;
 };
 
-// A solid one-pixel pen, held by address as brushes are.
+// A solid pen, held by address as brushes are. A wider one draws a line as
+// a square of its width moved along the one-pixel line, centred on it (a
+// pixel further left and up when the width is even).
 class CPen {
 public:
-    constexpr explicit CPen(Color color) : m_color(color) {}
+    constexpr explicit CPen(Color color, int width = 1) : m_color(color), m_width(width < 1 ? 1 : width) {}
     CPen(const CPen&) = delete;
     CPen& operator=(const CPen&) = delete;
 
-    // The default pen every context starts with.
+    // The default pen every context starts with, one pixel wide.
     static const CPen& Black();
 
     constexpr Color GetColor() const { return m_color; }
+    constexpr int GetWidth() const { return m_width; }
 
 private:
     Color m_color;
+    int m_width;
 };
 
 class CDC {
@@ -83,7 +87,8 @@ public:
     // point is not painted but becomes the current position.
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
-    // Inscribed in rect, outlined with the pen and filled with the brush.
+    // Inscribed in rect, outlined with the pen and filled with the brush;
+    // a wider pen's outline lies inside rect too.
     void Ellipse(const Rect& rect);
 
     // The bounding box of the part of rect that a paint can change, empty
@@ -94,6 +99,9 @@ public:
     QPainter& Painter() const { return m_painter; }
 
 private:
+    // With the painter's one-pixel pen and its brush.
+    void DrawInscribedEllipse(const Rect& rect);
+
     QPainter& m_painter;
     const CBrush* m_brush;
     const CPen* m_pen;

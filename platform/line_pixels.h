@@ -8,6 +8,13 @@
 
 #include "platform/device_context.h"
 
+// The pixels a pen of width covers for the one-pixel line's span.
+constexpr Rect WidenSpan(const Rect& span, int width) {
+    const int before = width / 2;
+    const int after = width - 1 - before;
+    return {span.left - before, span.top - before, span.right + after, span.bottom + after};
+}
+
 template <typename SpanFunction>
 void ForEachLineSpan(Point from, Point to, SpanFunction span) {
     auto [x0, y0] = from;

@@ -60,7 +60,8 @@ void PixelBatch::Line(Point from, Point to) {
     }
     const Color colour = m_dc.GetPen().GetColor();
     const QRgb pen = qRgb(colour.r, colour.g, colour.b);
-    ForEachLineSpan(from, to, [this, pen](const Rect& span) { Fill(span, pen); });
+    const int width = m_dc.GetPen().GetWidth();
+    ForEachLineSpan(from, to, [this, pen, width](const Rect& span) { Fill(WidenSpan(span, width), pen); });
 }
 
 void PixelBatch::Fill(const Rect& rect, QRgb colour) {

@@ -224,7 +224,9 @@ void CLabyrinthDlg::FillListing() {
 void CLabyrinthDlg::OnPaint(CDC& dc) {
     if (!IsIconic()) {
         const ShownTracePoint& shown = ShownNow();
-        PaintMaze(dc, shown, MazeArea(), MazeContrastOn(GetBackgroundColor()));
+        const bool presenter = m_presenterMode.IsOn();
+        PaintMaze(dc, shown, MazeArea(), MazeContrastOn(GetBackgroundColor(), presenter),
+                  StrokeWidth(presenter, m_windowScale.Percent()));
         m_callView.PaintMark(dc, MazeArea(), shown.picture.rows, shown.picture.columns);
         if (!m_lookBack.IsLookingBack()) ShowPosition();  // at full speed, once a frame
         return;

@@ -1,5 +1,6 @@
 #include "ui/maze_view.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -11,12 +12,34 @@ const MazePalette g_mazePalette;
 
 namespace {
 
-constexpr CBrush kDarkBackground{{0, 0, 0}};
-constexpr CPen kLightPen{{255, 255, 255}};
-constexpr CBrush kLightPosition{{255, 255, 255}};
+constexpr CBrush kBlack{{0, 0, 0}};
+constexpr CBrush kWhite{{255, 255, 255}};
+constexpr CBrush kRed{{255, 0, 0}};
 
-const MazeContrast kOnLight{nullptr, CPen::Black(), g_mazePalette.position};
-const MazeContrast kOnDark{&kDarkBackground, kLightPen, kLightPosition};
+// On black: walls light, dead ends a grey between them and the open cells,
+// on which the current cell's marker still shows.
+constexpr CBrush kDarkWall{{190, 220, 255}};
+constexpr CBrush kDarkDeadEnd{{100, 110, 130}};
+constexpr CBrush kDarkStart{{0, 255, 0}};
+// On white: walls dark, dead ends a grey between them and the open cells.
+constexpr CBrush kWhiteWall{{16, 32, 80}};
+constexpr CBrush kWhiteDeadEnd{{120, 130, 150}};
+constexpr CBrush kWhiteStart{{0, 150, 0}};
+
+const MazeContrast kOnLight{nullptr,
+                            g_mazePalette.wall,
+                            g_mazePalette.deadEnd,
+                            g_mazePalette.start,
+                            g_mazePalette.goal,
+                            g_mazePalette.position,
+                            {0, 0, 0}};
+const MazeContrast kOnDark{&kBlack, kDarkWall, kDarkDeadEnd, kDarkStart, kRed, kWhite, {255, 255, 255}};
+const MazeContrast kOnWhite{&kWhite, kWhiteWall, kWhiteDeadEnd, kWhiteStart, kRed, kBlack, {0, 0, 0}};
+
+// The usual marker is its cell shrunk by this on every side ...
+constexpr int kMarkerInset = 2;
+// ... unless that leaves it less than this across: then it fills the cell.
+constexpr int kSmallestMarker = 4;
 
 // WCAG's relative luminance, 0 for black to 1 for white.
 double Luminance(Color colour) {
@@ -40,6 +63,9 @@ public:
         m_halfWidth = (area.right - area.left) / columns / 2;
         m_halfHeight = (area.bottom - area.top) / rows / 2;
     }
+
+    // A stroke at most a third of the narrower cell wide stays in its cells.
+    int WidestStroke() const { return std::max(1, std::min(2 * m_halfWidth, 2 * m_halfHeight) / 3); }
 
     bool HasCells() const { return m_rows > 0 && m_columns > 0; }
     // For s and z from -1 to two past the grid's last column and row.
@@ -86,30 +112,32 @@ std::array<int, kGridRows> TextExtents(const MazePicture& picture, int rows) {
 }
 
 // Strokes up and to the left point at cells painted already: a dead end
-// there would cover nothing, so they stop at the cell's own edge.
-Point UpTarget(const MazePicture& picture, const MazeGeometry& maze, int z, int s) {
-    if (At(picture, z - 1, s) == '-') return {maze.Centre(z, s).x, maze.Top(z)};
+// there would cover nothing, so they stop at the cell's own edge, the wide
+// pen's square included.
+Point UpTarget(const MazePicture& picture, const MazeGeometry& maze, int z, int s, int penWidth) {
+    if (At(picture, z - 1, s) == '-') return {maze.Centre(z, s).x, maze.Top(z) + penWidth / 2};
     return maze.Centre(z - 1, s);
 }
 
-Point LeftTarget(const MazePicture& picture, const MazeGeometry& maze, int z, int s) {
-    if (At(picture, z, s - 1) == '-') return {maze.Left(s), maze.Centre(z, s).y};
+Point LeftTarget(const MazePicture& picture, const MazeGeometry& maze, int z, int s, int penWidth) {
+    if (At(picture, z, s - 1) == '-') return {maze.Left(s) + penWidth / 2, maze.Centre(z, s).y};
     return maze.Centre(z, s - 1);
 }
 
-void PaintCell(PixelBatch& batch, const MazePicture& picture, const MazeGeometry& maze, int z, int s) {
+void PaintCell(PixelBatch& batch, const MazePicture& picture, const MazeGeometry& maze, const MazeContrast& contrast,
+               int penWidth, int z, int s) {
     switch (picture.cells[z][s]) {
     case '#':
-        batch.FillRect(maze.Cell(z, s), &g_mazePalette.wall);
+        batch.FillRect(maze.Cell(z, s), &contrast.wall);
         break;
     case '-':
-        batch.FillRect(maze.Cell(z, s), &g_mazePalette.deadEnd);
+        batch.FillRect(maze.Cell(z, s), &contrast.deadEnd);
         break;
     case '^':
-        batch.Line(maze.Centre(z, s), UpTarget(picture, maze, z, s));
+        batch.Line(maze.Centre(z, s), UpTarget(picture, maze, z, s, penWidth));
         break;
     case '<':
-        batch.Line(maze.Centre(z, s), LeftTarget(picture, maze, z, s));
+        batch.Line(maze.Centre(z, s), LeftTarget(picture, maze, z, s, penWidth));
         break;
     case 'v':
         batch.Line(maze.Centre(z, s), maze.Centre(z + 1, s));
@@ -132,7 +160,8 @@ int RowsToWalk(const MazeGeometry& maze, const Rect& box) {
 // In reading order, only the cells whose drawing can meet the paint region:
 // a cell draws into itself and, with a stroke, into a neighbour up to its
 // centre (inclusive where cells are too small to have pixels).
-void PaintGridText(CDC& dc, const MazePicture& picture, const MazeGeometry& maze, const Rect& box) {
+void PaintGridText(CDC& dc, const MazePicture& picture, const MazeGeometry& maze, const MazeContrast& contrast,
+                   const Rect& box) {
     const int rows = RowsToWalk(maze, box);
     const std::array<int, kGridRows> extents = TextExtents(picture, rows);
     PixelBatch batch(dc, box);
@@ -141,48 +170,68 @@ void PaintGridText(CDC& dc, const MazePicture& picture, const MazeGeometry& maze
             dc.VisiblePart({box.left, maze.Top(z - 1), box.right, maze.Top(z + 2) + 1});
         if (IsRectEmpty(visible)) continue;
         for (int s = 0; s < extents[z] && maze.Left(s - 1) < visible.right; ++s)
-            if (maze.Left(s + 2) + 1 > visible.left) PaintCell(batch, picture, maze, z, s);
+            if (maze.Left(s + 2) + 1 > visible.left)
+                PaintCell(batch, picture, maze, contrast, dc.GetPen().GetWidth(), z, s);
     }
 }
 
+// The outline at most a quarter of the marker across, so that its colour shows.
 void PaintMarker(CDC& dc, const MazeGeometry& maze, const CBrush& brush, int z, int s) {
     if (!InGrid(z, s)) return;  // typed coordinates may be anything
-    const Rect marker = InflateRect(maze.Cell(z, s), -2, -2);
+    const Rect cell = maze.Cell(z, s);
+    const Rect marker = InflateRect(cell, -kMarkerInset, -kMarkerInset);
+    const int across = std::min(marker.right - marker.left, marker.bottom - marker.top);
+    if (across < kSmallestMarker) {
+        dc.FillRect(cell, &brush);
+        return;
+    }
     if (IsRectEmpty(dc.VisiblePart(marker))) return;
+    const CPen& pen = dc.GetPen();
+    const CPen outline(pen.GetColor(), std::min(pen.GetWidth(), across / 4));
+    const CPen* kept = dc.SelectObject(&outline);
     dc.SelectObject(&brush);
     dc.Ellipse(marker);
+    dc.SelectObject(kept);
 }
 
-void PaintMarkers(CDC& dc, const ShownTracePoint& shown, const MazeGeometry& maze, const CBrush& position) {
+void PaintMarkers(CDC& dc, const ShownTracePoint& shown, const MazeGeometry& maze, const MazeContrast& contrast) {
     const MazePicture& picture = shown.picture;
     if (picture.startZ >= 0) {
-        PaintMarker(dc, maze, g_mazePalette.start, picture.startZ, picture.startS);
-        PaintMarker(dc, maze, g_mazePalette.goal, picture.zielZ, picture.zielS);
+        PaintMarker(dc, maze, contrast.start, picture.startZ, picture.startS);
+        PaintMarker(dc, maze, contrast.goal, picture.zielZ, picture.zielS);
     }
     // The position is the first two watch values: the current call's cell.
-    if (shown.watch[0] >= 1) PaintMarker(dc, maze, position, shown.watch[0], shown.watch[1]);
+    if (shown.watch[0] >= 1) PaintMarker(dc, maze, contrast.position, shown.watch[0], shown.watch[1]);
 }
 
 }  // namespace
 
-const MazeContrast& MazeContrastOn(Color windowBackground) {
+const MazeContrast& MazeContrastOn(Color windowBackground, bool presenterMode) {
     // Below this, white stands out more than black.
     constexpr double kMiddle = 0.18;
-    return Luminance(windowBackground) < kMiddle ? kOnDark : kOnLight;
+    // A window this near to white is a high-contrast theme's.
+    constexpr double kNearWhite = 0.95;
+    const double luminance = Luminance(windowBackground);
+    if (luminance < kMiddle) return kOnDark;
+    return presenterMode || luminance >= kNearWhite ? kOnWhite : kOnLight;
 }
 
-void PaintMaze(CDC& dc, const ShownTracePoint& shown, const Rect& area) { PaintMaze(dc, shown, area, kOnLight); }
+int StrokeWidth(bool presenterMode, int zoomPercent) { return presenterMode ? 2 * zoomPercent / 100 : 1; }
 
-void PaintMaze(CDC& dc, const ShownTracePoint& shown, const Rect& area, const MazeContrast& contrast) {
+void PaintMaze(CDC& dc, const ShownTracePoint& shown, const Rect& area) { PaintMaze(dc, shown, area, kOnLight, 1); }
+
+void PaintMaze(CDC& dc, const ShownTracePoint& shown, const Rect& area, const MazeContrast& contrast,
+               int strokeWidth) {
     const MazePicture& picture = shown.picture;
-    const CBrush* kept = dc.SelectObject(&g_mazePalette.wall);
-    const CPen* keptPen = dc.SelectObject(&contrast.pen);
     const MazeGeometry maze(area, picture.rows, picture.columns);
+    const CPen pen(contrast.pen, std::min(strokeWidth, maze.WidestStroke()));
+    const CBrush* kept = dc.SelectObject(&contrast.wall);
+    const CPen* keptPen = dc.SelectObject(&pen);
     const Rect box = maze.HasCells() ? dc.VisiblePart(maze.Reach()) : Rect{};
     if (!IsRectEmpty(box)) {
         if (contrast.background) dc.FillRect(dc.VisiblePart(area), contrast.background);
-        PaintGridText(dc, picture, maze, box);
-        PaintMarkers(dc, shown, maze, contrast.position);
+        PaintGridText(dc, picture, maze, contrast, box);
+        PaintMarkers(dc, shown, maze, contrast);
     }
     dc.SelectObject(keptPen);
     dc.SelectObject(kept);

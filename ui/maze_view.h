@@ -17,19 +17,31 @@ struct MazePalette {
 // Created when the program starts, deleted when it ends.
 extern const MazePalette g_mazePalette;
 
-// What stands against the open cells: on a light window background the
-// palette's colours and the black pen, on the erased background. A dark one
-// (a dark or a high-contrast theme) would swallow the black path and marker,
-// so there the maze area is black of its own, with a white path and marker.
+// The picture's colours against its open cells. In the window on a light
+// background: the palette's, on the erased background. Where that is not
+// enough (a dark, a high-contrast or a projector's picture) the maze area has
+// a ground of its own, and walls, dead ends and open cells differ pairwise by
+// at least 3 : 1, as WCAG asks of graphics, and so do the path and the
+// markers from the open cells.
 struct MazeContrast {
     const CBrush* background;  // null: the window's own, erased already
-    const CPen& pen;
+    const CBrush& wall;
+    const CBrush& deadEnd;
+    const CBrush& start;
+    const CBrush& goal;
     const CBrush& position;
+    Color pen;  // the path and the markers' outlines
 };
-const MazeContrast& MazeContrastOn(Color windowBackground);
+const MazeContrast& MazeContrastOn(Color windowBackground, bool presenterMode);
+
+// How large the picture's lines are drawn: one pixel in the window; in
+// presenter mode they grow with the whole window's zoom.
+int StrokeWidth(bool presenterMode, int zoomPercent);
 
 // Draws the picture of a trace point into the maze area, with the marker of
 // the current call where its first two watch values put it; only what meets
-// the context's paint region is walked.
+// the context's paint region is walked. Without contrast, in the palette's
+// colours with one-pixel lines.
 void PaintMaze(CDC& dc, const ShownTracePoint& shown, const Rect& area);
-void PaintMaze(CDC& dc, const ShownTracePoint& shown, const Rect& area, const MazeContrast& contrast);
+void PaintMaze(CDC& dc, const ShownTracePoint& shown, const Rect& area, const MazeContrast& contrast,
+               int strokeWidth);

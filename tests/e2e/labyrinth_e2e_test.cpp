@@ -718,14 +718,16 @@ std::pair<ScreenRect, int> Covered(const ScreenPicture& picture, std::uint32_t c
 }
 
 constexpr std::uint32_t kWall = 0x4080C8;
+// In presenter mode, against the picture's white ground.
+constexpr std::uint32_t kPresenterWall = 0x102050;
 
 int WallPixels(const ScreenPicture& picture) { return Covered(picture, kWall).second; }
 
 // The sample's walls fill the left half of the window's picture, as their
 // cells' share of the maze: its outer walls span the maze area.
-bool ShowsTheSample(const ScreenPicture& picture) {
+bool ShowsTheSample(const ScreenPicture& picture, std::uint32_t wall = kWall) {
     constexpr double kWallShare = 182.0 / (13 * 25);
-    const auto [area, count] = Covered(picture, kWall);
+    const auto [area, count] = Covered(picture, wall);
     return area.width > picture.width * 45 / 100 && area.x + area.width <= picture.width / 2 &&
            std::abs(double(count) / (area.width * area.height) - kWallShare) < 0.02;
 }
@@ -859,8 +861,8 @@ TEST_F(InClass, PresenterModeFillsTheScreenWithTheWholeWindowScaled) {
     ASSERT_NO_FATAL_FAILURE(AnswerThePrompts());
     ASSERT_TRUE(Polled([&] { return !m_program->Worker(); })) << "the run did not end\n" << Diagnostics();
     ScreenPicture shot;
-    EXPECT_TRUE(Eventually([&] { return ShowsTheSample(shot = m_display.Grab(kScreen)); }))
-        << Covered(shot, kWall).first << ", " << WallPixels(shot) << " wall pixels";
+    EXPECT_TRUE(Eventually([&] { return ShowsTheSample(shot = m_display.Grab(kScreen), kPresenterWall); }))
+        << Covered(shot, kPresenterWall).first << ", " << Covered(shot, kPresenterWall).second << " wall pixels";
     EXPECT_TRUE(doubled(StartButton(shot))) << StartButton(shot);
     SaveScreenshot(shot, "presenter-mode-200.png");
 }

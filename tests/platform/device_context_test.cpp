@@ -1,5 +1,6 @@
 // The device context's pixel rules, checked on an image: fills and ellipses
-// leave out their right and bottom edge, lines their end point.
+// leave out their right and bottom edge, one-pixel lines their end point; a
+// wider pen draws a square of its width along the line.
 
 #include <QImage>
 #include <QPainter>
@@ -59,6 +60,10 @@ private slots:
     void lineLeavesOutEndPoint_data();
     void lineLeavesOutEndPoint();
     void lineStartsAtCurrentPosition();
+    void widePenMovesItsSquareAlongTheLine_data();
+    void widePenMovesItsSquareAlongTheLine();
+    void widePenOutlinesTheEllipseInsideItsRectangle_data();
+    void widePenOutlinesTheEllipseInsideItsRectangle();
     void ellipseIsInscribedAndOutlinedBlack_data();
     void ellipseIsInscribedAndOutlinedBlack();
     void selectObjectReturnsReplacedBrush();
@@ -144,6 +149,65 @@ void DeviceContextTest::lineStartsAtCurrentPosition() {
     for (int x = 2; x < 8; ++x) expected.setPixel(x, 3, kBlack);
     for (int y = 3; y < 9; ++y) expected.setPixel(8, y, kBlack);
     QCOMPARE(image, expected);
+}
+
+void DeviceContextTest::widePenMovesItsSquareAlongTheLine_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QRect>("covered");
+    // An even width lies a pixel further left and up of the line.
+    QTest::newRow("2, rightwards") << 2 << QPoint(10, 10) << QPoint(20, 10) << QRect(QPoint(9, 9), QPoint(19, 10));
+    QTest::newRow("3, rightwards") << 3 << QPoint(10, 10) << QPoint(20, 10) << QRect(QPoint(9, 9), QPoint(20, 11));
+    QTest::newRow("3, upwards") << 3 << QPoint(10, 30) << QPoint(10, 5) << QRect(QPoint(9, 5), QPoint(11, 31));
+    QTest::newRow("4, leftwards") << 4 << QPoint(30, 8) << QPoint(12, 8) << QRect(QPoint(11, 6), QPoint(31, 9));
+}
+
+void DeviceContextTest::widePenMovesItsSquareAlongTheLine() {
+    QFETCH(int, width);
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(QRect, covered);
+    const CPen pen({0, 0, 0}, width);
+    QImage image = BlankImage();
+    {
+        QPainter painter(&image);
+        CDC dc(painter);
+        dc.SelectObject(&pen);
+        dc.MoveTo(from.x(), from.y());
+        dc.LineTo(to.x(), to.y());
+    }
+    QCOMPARE(PaintedBounds(image), covered);
+    QCOMPARE(CountPixels(image, kBlack), covered.width() * covered.height());
+}
+
+void DeviceContextTest::widePenOutlinesTheEllipseInsideItsRectangle_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("2 pixels") << 2;
+    QTest::newRow("5 pixels") << 5;
+}
+
+// Across the middle the outline is the pen's width, from the rectangle's
+// edge inwards; the brush fills what it leaves.
+void DeviceContextTest::widePenOutlinesTheEllipseInsideItsRectangle() {
+    QFETCH(int, width);
+    const CPen pen({0, 0, 0}, width);
+    const QRect rect(4, 6, 30, 26);
+    QImage image = BlankImage();
+    {
+        QPainter painter(&image);
+        CDC dc(painter);
+        dc.SelectObject(&pen);
+        dc.SelectObject(&kGreenBrush);
+        dc.Ellipse({rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1});
+    }
+    QCOMPARE(PaintedBounds(image), rect);
+    const int middle = rect.center().y();
+    for (int x = rect.left(); x < rect.left() + width; ++x) QCOMPARE(image.pixel(x, middle), kBlack);
+    for (int x = rect.right(); x > rect.right() - width; --x) QCOMPARE(image.pixel(x, middle), kBlack);
+    QCOMPARE(image.pixel(rect.left() + width, middle), kGreen);
+    QCOMPARE(image.pixel(rect.right() - width, middle), kGreen);
+    QCOMPARE(Colours(image), QSet<QRgb>({kWhite, kBlack, kGreen}));
 }
 
 void DeviceContextTest::ellipseIsInscribedAndOutlinedBlack_data() {

@@ -48,18 +48,24 @@ class PixelBatchTest : public QObject {
 private slots:
     void batchEndsAsOneCallEach_data() {
         QTest::addColumn<qreal>("ratio");
-        QTest::newRow("one device pixel a pixel") << 1.0;
-        QTest::newRow("two device pixels a pixel") << 2.0;
-        QTest::newRow("one and a half") << 1.5;
+        QTest::addColumn<int>("penWidth");
+        QTest::newRow("one device pixel a pixel") << 1.0 << 1;
+        QTest::newRow("two device pixels a pixel") << 2.0 << 1;
+        QTest::newRow("one and a half") << 1.5 << 1;
+        QTest::newRow("a pen of 4 pixels") << 1.0 << 4;
+        QTest::newRow("a pen of 3 pixels, two device pixels a pixel") << 2.0 << 3;
     }
     void batchEndsAsOneCallEach() {
         QFETCH(qreal, ratio);
+        QFETCH(int, penWidth);
+        const CPen pen({0, 0, 0}, penWidth);
         const Rect box{4, 6, 33, 38};
         QImage single = Image(ratio);
         {
             QPainter painter(&single);
             painter.setClipRect(box.left, box.top, box.right - box.left, box.bottom - box.top);
             CDC dc(painter);
+            dc.SelectObject(&pen);
             for (const Shape& shape : kShapes) {
                 if (!shape.line) {
                     dc.FillRect(shape.rect, shape.brush);
@@ -73,6 +79,7 @@ private slots:
         {
             QPainter painter(&batched);
             CDC dc(painter);
+            dc.SelectObject(&pen);
             PixelBatch batch(dc, box);
             for (const Shape& shape : kShapes) {
                 if (shape.line)

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <tuple>
+
 #include "demo/maze.h"
 #include "demo/run.h"
 #include "demo/search.h"
@@ -139,6 +141,10 @@ private slots:
     void strokesRunThroughCellCentres();
     void markersShowStartGoalAndPosition_data();
     void markersShowStartGoalAndPosition();
+    void markersFillCellsTooSmallForTheirInset_data();
+    void markersFillCellsTooSmallForTheirInset();
+    void wideStrokesKeepToTheirCellsAndStopAtDeadEnds_data();
+    void wideStrokesKeepToTheirCellsAndStopAtDeadEnds();
     void nothingIsDrawnWithoutRowsOrColumns_data();
     void nothingIsDrawnWithoutRowsOrColumns();
     void lastLineWithoutNewlineLiesBelowTheArea();
@@ -317,6 +323,101 @@ void MazeViewTest::markersShowStartGoalAndPosition() {
     // Nothing outside the area either, in particular not beside or above it.
     const QRect painted = PaintedBounds(image, image.rect());
     QVERIFY(painted.isNull() || QRect(kLeft, kTop, kWidth, kHeight).contains(painted));
+}
+
+void MazeViewTest::markersFillCellsTooSmallForTheirInset_data() {
+    QTest::addColumn<QSize>("cell");
+    QTest::addColumn<bool>("filled");  // or the usual marker, two pixels inside
+    QTest::newRow("3 x 3, as on the largest mazes") << QSize(3, 3) << true;
+    QTest::newRow("1 x 1") << QSize(1, 1) << true;
+    QTest::newRow("7 x 7: 3 left") << QSize(7, 7) << true;
+    QTest::newRow("20 x 7: 3 left in height") << QSize(20, 7) << true;
+    QTest::newRow("7 x 18: 3 left in width") << QSize(7, 18) << true;
+    QTest::newRow("8 x 8: 4 left") << QSize(8, 8) << false;
+    QTest::newRow("12 x 9") << QSize(12, 9) << false;
+}
+
+// Start (0, 0), goal (2, 2), position (1, 1) on a 3 x 3 grid of equal cells.
+void MazeViewTest::markersFillCellsTooSmallForTheirInset() {
+    QFETCH(QSize, cell);
+    QFETCH(bool, filled);
+    ShowGrid({"   ", "   ", "   "});
+    start_z = start_s = 0;
+    ziel_z = ziel_s = 2;
+    m_window.m_nStartZ = 1;
+    m_window.m_nStartS = 1;
+    const Rect area{kLeft, kTop, kLeft + 3 * cell.width(), kTop + 3 * cell.height()};
+    QImage image = BlankImage();
+    {
+        QPainter painter(&image);
+        CDC dc(painter);
+        PaintMaze(dc, ShownNow(), area);
+    }
+    for (const auto& [z, s, colour] : {std::tuple{0, 0, kStart}, {1, 1, kPosition}, {2, 2, kGoal}}) {
+        const QRect rect(QPoint(kLeft + s * cell.width(), kTop + z * cell.height()), cell);
+        if (!filled) {
+            QCOMPARE(PaintedBounds(image, rect), rect.adjusted(2, 2, -2, -2));
+            continue;
+        }
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x) QCOMPARE(image.pixel(x, y), colour);
+    }
+    QCOMPARE(PaintedBounds(image, image.rect()) & QRect(kLeft, kTop, 3 * cell.width(), 3 * cell.height()),
+             PaintedBounds(image, image.rect()));
+}
+
+void MazeViewTest::wideStrokesKeepToTheirCellsAndStopAtDeadEnds_data() {
+    QTest::addColumn<QByteArrayList>("rows");
+    QTest::newRow("up below a dead end") << QByteArrayList{"#-#", "#^#", "###"};
+    QTest::newRow("left beside a dead end") << QByteArrayList{"###", "-<#", "###"};
+    QTest::newRow("right into a dead end") << QByteArrayList{"###", "#>-", "###"};
+    QTest::newRow("down into a dead end") << QByteArrayList{"###", "#v#", "#-#"};
+    QTest::newRow("round a corner") << QByteArrayList{"#v#", "#>v", "##+"};
+}
+
+// A pen of 6 pixels in cells of 24: the walls and dead ends stay whole,
+// the strokes are 6 pixels across and meet at the cell centres.
+void MazeViewTest::wideStrokesKeepToTheirCellsAndStopAtDeadEnds() {
+    QFETCH(QByteArrayList, rows);
+    ShowGrid(rows);
+    constexpr int kCell = 24;
+    const Rect area{4, 4, 4 + 3 * kCell, 4 + 3 * kCell};
+    QImage image(80, 80, QImage::Format_RGB32);
+    image.fill(kWhite);
+    {
+        QPainter painter(&image);
+        CDC dc(painter);
+        PaintMaze(dc, ShownNow(), area, MazeContrastOn({255, 255, 255}, false), 6);
+    }
+    const auto cell = [&](int z, int s) { return QRect(4 + s * kCell, 4 + z * kCell, kCell, kCell); };
+    const QRgb wall = image.pixel(cell(2, 0).center());
+    int strokePixels = 0;
+    for (int z = 0; z < 3; ++z) {
+        for (int s = 0; s < 3; ++s) {
+            const QRect rect = cell(z, s);
+            const char code = rows[z][s];
+            if (code == '#' || code == '-') {
+                const QRgb fill = image.pixel(rect.center());
+                for (int y = rect.top(); y <= rect.bottom(); ++y)
+                    for (int x = rect.left(); x <= rect.right(); ++x) QCOMPARE(image.pixel(x, y), fill);
+                QCOMPARE(fill == wall, code == '#');
+                continue;
+            }
+            strokePixels += PaintedBounds(image, rect).isNull() ? 0 : 1;
+            if (code == '+') continue;
+            // Across the cell's own stroke, half way out from the centre.
+            const QPoint out = code == '^'   ? QPoint(0, -1)
+                               : code == 'v' ? QPoint(0, 1)
+                               : code == '<' ? QPoint(-1, 0)
+                                             : QPoint(1, 0);
+            const QPoint halfWay = QPoint(rect.left() + kCell / 2, rect.top() + kCell / 2) + out * (kCell / 4);
+            const QPoint side(out.y(), out.x());
+            int across = 0;
+            for (int i = -kCell / 2; i < kCell / 2; ++i) across += image.pixel(halfWay + side * i) == kStroke;
+            QCOMPARE(across, 6);
+        }
+    }
+    QVERIFY(strokePixels > 0);
 }
 
 void MazeViewTest::nothingIsDrawnWithoutRowsOrColumns_data() {
