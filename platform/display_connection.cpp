@@ -91,13 +91,21 @@ bool ConnectionBroken() {
 #endif
 }
 
+// The toolkit's Wayland client says one of these as its connection breaks,
+// from whichever of its threads notices, and ends the process at once; its
+// public interface offers no other sign of it.
+bool WaylandConnectionBreaks(QtMsgType type, const QString& text) {
+    return type == QtWarningMsg && QGuiApplication::platformName().startsWith(u"wayland") &&
+           text.startsWith(u"The Wayland connection ");
+}
+
 #ifdef LABYRINTH_XLIB
 int OnXlibConnectionLost(Display*) { EndForLostDisplay(); }
 #endif
 
 void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     // What the toolkit says once the connection broke is about that.
-    if (ConnectionBroken()) EndForLostDisplay();
+    if (ConnectionBroken() || (g_serving && WaylandConnectionBreaks(type, text))) EndForLostDisplay();
     const QString line = qFormatLogMessage(type, context, text);
     if (g_opened) {
         Say((line + u'\n').toLocal8Bit().toStdString());
