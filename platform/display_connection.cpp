@@ -73,10 +73,14 @@ std::string Tried(int argc, char* argv[]) {
     return name.empty() ? "an X display (DISPLAY is not set)" : "the X display " + name;
 }
 
-// The one line said when the display goes, whichever thread notices first.
+// The one line said when the display goes, by whichever thread notices
+// first; the others wait for it to end the process, lest one ends it before
+// the line is out.
 [[noreturn]] void EndForLostDisplay() {
     static std::atomic<bool> said{false};
-    if (!said.exchange(true)) Say("labyrinth: lost the connection to " + g_tried + "\n");
+    if (said.exchange(true))
+        for (;;) pause();
+    Say("labyrinth: lost the connection to " + g_tried + "\n");
     _exit(1);
 }
 
