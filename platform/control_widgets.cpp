@@ -1,5 +1,6 @@
 #include "platform/control_widgets.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -145,9 +146,38 @@ QWidget* CreateStaticIcon(const ControlTemplate& control, QWidget* parent) {
     return label;
 }
 
+// The template sizes an edit for its few characters inside a thin border. A
+// style's wide text margins (Adwaita's are 8 pixels a side) would leave a
+// two-digit value no room, and the field would show it scrolled, cut at its
+// left. The style sets them as it polishes the field, after anything set here.
+class TemplateEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    bool event(QEvent* event) override {
+        const bool handled = QLineEdit::event(event);
+        if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) setTextMargins(QMargins());
+        return handled;
+    }
+};
+
+// A read-only field takes no typed text, so no input method has anything to
+// do with it; yet while it has the focus, the toolkit tells the input method
+// of every change of its text and cursor, and on Wayland each time is five
+// requests to the compositor: thousands a second as a run fills the watch
+// fields. The field's own line of text reports those changes to it by
+// signal; they go nowhere else.
+void StopTellingTheInputMethod(QLineEdit* edit) {
+    edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+    for (QObject* child : edit->children())
+        if (child->inherits("QWidgetLineControl")) QObject::disconnect(child, nullptr, edit, SLOT(updateMicroFocus()));
+}
+
 QWidget* CreateEdit(const ControlTemplate& control, QWidget* parent) {
-    auto* edit = new QLineEdit(QString::fromUtf8(control.text), parent);
+    auto* edit = new TemplateEdit(QString::fromUtf8(control.text), parent);
     edit->setReadOnly(Has(control, style::kReadOnly));
+    if (edit->isReadOnly()) StopTellingTheInputMethod(edit);
     edit->setAlignment(Has(control, style::kCentred) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     edit->setFrame(Has(control, style::kBorder | style::kClientEdge));
     return edit;

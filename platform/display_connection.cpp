@@ -73,10 +73,14 @@ std::string Tried(int argc, char* argv[]) {
     return name.empty() ? "an X display (DISPLAY is not set)" : "the X display " + name;
 }
 
-// The one line said when the display goes, whichever thread notices first.
+// The one line said when the display goes, by whichever thread notices
+// first; the others wait for it to end the process, lest one ends it before
+// the line is out.
 [[noreturn]] void EndForLostDisplay() {
     static std::atomic<bool> said{false};
-    if (!said.exchange(true)) Say("labyrinth: lost the connection to " + g_tried + "\n");
+    if (said.exchange(true))
+        for (;;) pause();
+    Say("labyrinth: lost the connection to " + g_tried + "\n");
     _exit(1);
 }
 
@@ -91,13 +95,21 @@ bool ConnectionBroken() {
 #endif
 }
 
+// The toolkit's Wayland client says one of these as its connection breaks,
+// from whichever of its threads notices, and ends the process at once; its
+// public interface offers no other sign of it.
+bool WaylandConnectionBreaks(QtMsgType type, const QString& text) {
+    return type == QtWarningMsg && QGuiApplication::platformName().startsWith(u"wayland") &&
+           text.startsWith(u"The Wayland connection ");
+}
+
 #ifdef LABYRINTH_XLIB
 int OnXlibConnectionLost(Display*) { EndForLostDisplay(); }
 #endif
 
 void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     // What the toolkit says once the connection broke is about that.
-    if (ConnectionBroken()) EndForLostDisplay();
+    if (ConnectionBroken() || (g_serving && WaylandConnectionBreaks(type, text))) EndForLostDisplay();
     const QString line = qFormatLogMessage(type, context, text);
     if (g_opened) {
         Say((line + u'\n').toLocal8Bit().toStdString());

@@ -36,6 +36,7 @@ test_packages=(
   weston
   openbox
   lintian
+  adwaita-qt6
 )
 package_packages=(
   dpkg-dev

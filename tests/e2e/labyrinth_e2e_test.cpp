@@ -439,6 +439,35 @@ TEST_P(OnEveryPlatform, StartsOpensItsWindowsAndEndsPromptlyAndCleanlyOnASignal)
 INSTANTIATE_TEST_SUITE_P(Platforms, OnEveryPlatform, testing::ValuesIn(kPlatformCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- The Wayland compositor goes away: as for a lost X display, one line
+// in the program's own words and status 1, from a terminal or without.
+
+class LosingTheCompositor : public ProgramTest, public testing::WithParamInterface<ProgramUnderTest::Start> {};
+
+TEST_P(LosingTheCompositor, EndsTheProgramPromptlyWithItsOwnLineOnStandardError) {
+    WaylandDisplay compositor;
+    unsetenv("DISPLAY");
+    m_folder.WriteMaze(kSmallMaze);
+    m_program = std::make_unique<ProgramUnderTest>(GetParam(), m_folder.Path(), std::vector<std::string>{}, "wayland");
+    ASSERT_TRUE(Polled([&] { return compositor.WindowOpened(kMainTitle); })) << Diagnostics();
+    ASSERT_TRUE(Polled([&] { return m_program->InterfaceThread() == Blocked::Poll; })) << Diagnostics();
+    const std::size_t before = m_program->FileOutput().size();
+    const std::string name = getenv("WAYLAND_DISPLAY");
+
+    const auto deadline = Clock::now() + kPromptly;
+    compositor.KillServer();
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    EXPECT_EQ(m_program->WaitForExit(left), 1) << Diagnostics();
+    EXPECT_EQ(m_program->FileOutput().substr(before), "labyrinth: lost the connection to the Wayland display " + name + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(FromATerminalOrNot, LosingTheCompositor,
+                         testing::Values(ProgramUnderTest::Start::FromTerminal, ProgramUnderTest::Start::WithoutTerminal),
+                         [](const auto& info) {
+                             return std::string(info.param == ProgramUnderTest::Start::FromTerminal ? "FromATerminal"
+                                                                                                  : "WithoutATerminal");
+                         });
+
 // ---- At home under a window manager, on a small screen.
 
 const ScreenRect kMainWindowPlace{10, 10, 700, 500};

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string>
 
 #include "wayland_display.h"
 
@@ -22,6 +23,9 @@ int main(int argc, char* argv[]) {
         const WaylandDisplay display;
         setenv("QT_QPA_PLATFORM", "wayland", 1);
         unsetenv("DISPLAY");
+        // For a test that reads what its windows asked of the compositor.
+        setenv("LABYRINTH_WESTON_LOG", display.Log().c_str(), 1);
+        setenv("LABYRINTH_WESTON_PID", std::to_string(display.Server()).c_str(), 1);
         pid_t pid;
         if (posix_spawnp(&pid, argv[1], nullptr, nullptr, argv + 1, environ) != 0) {
             std::fprintf(stderr, "under_weston: cannot start %s\n", argv[1]);

@@ -82,6 +82,13 @@ void WaylandDisplay::Stop() {
     std::filesystem::remove_all(m_runtime, ignored);
 }
 
+void WaylandDisplay::KillServer() {
+    if (Ended()) return;
+    kill(m_server, SIGKILL);
+    waitpid(m_server, nullptr, 0);
+    m_server = -1;
+}
+
 bool WaylandDisplay::WindowOpened(const std::string& title) const {
     const std::string request = ".set_title(\"" + title + "\")";
     std::ifstream log(m_log);

@@ -18,6 +18,11 @@ public:
 
     // Whether a client has asked for a top-level window with exactly this title.
     bool WindowOpened(const std::string& title) const;
+    // Ends weston at once, as a crash would.
+    void KillServer();
+    // Where weston logs the requests, and weston's process.
+    const std::filesystem::path& Log() const { return m_log; }
+    pid_t Server() const { return m_server; }
 
 private:
     // Whether weston has ended; reaps it if it has.

@@ -1,12 +1,19 @@
 // Every text of both templates fits its control in the dialog font, measured
-// as the window system draws it at its scale: CTest runs this at scale 1 and
-// at QT_SCALE_FACTOR=2.
+// as the window system draws it at its scale, and so does every value the
+// watch fields show, under every style and at every zoom: CTest runs this at
+// scale 1 and at QT_SCALE_FACTOR=2.
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QSettings>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTest>
 
@@ -14,6 +21,7 @@
 
 #include "platform/dialog.h"
 #include "res/resource.h"
+#include "ui/labyrinth_dlg.h"
 
 namespace {
 
@@ -50,6 +58,38 @@ QSizeF TextSize(const QFont& font, const QString& text, qreal scale) {
     return QSizeF(metrics.horizontalAdvance(text), metrics.height()) / scale;
 }
 
+// How wide, in device pixels, the columns are where the image differs from
+// the background: the text drawn on it.
+int InkWidth(const QImage& image, const QImage& background) {
+    int left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background.pixel(x, y)) left = std::min(left, x), right = std::max(right, x);
+    return right < left ? 0 : right - left + 1;
+}
+
+QImage Shown(QLineEdit* field, const QString& text) {
+    field->setText(text);
+    return field->grab().toImage();
+}
+
+// The text as the field's font draws it with room to spare.
+int InkWidthUncut(const QLineEdit* field, const QString& text) {
+    const qreal ratio = field->devicePixelRatioF();
+    const QFontMetrics metrics(field->font());
+    QImage background((QSizeF(metrics.horizontalAdvance(text) + 20, metrics.height() + 4) * ratio).toSize(),
+                      QImage::Format_RGB32);
+    background.setDevicePixelRatio(ratio);
+    background.fill(Qt::white);
+    QImage image = background;
+    QPainter painter(&image);
+    painter.setFont(field->font());
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(10, 2 + metrics.ascent()), text);
+    painter.end();
+    return InkWidth(image, background);
+}
+
 qreal ExpectedScale() {
     const char* factor = std::getenv("QT_SCALE_FACTOR");
     return factor && *factor ? std::atof(factor) : 1.0;
@@ -61,6 +101,9 @@ class TextFitTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Presenter mode and the zoom are kept between starts.
+    void init() { QSettings(QStringLiteral("labyrinth"), QStringLiteral("labyrinth")).clear(); }
+
     // One row per control that shows a text, from the templates themselves.
     void textFitsItsControl_data() {
         QTest::addColumn<int>("dialogId");
@@ -91,6 +134,43 @@ private slots:
                  qPrintable(QString("%1 px wide in %2 px").arg(text.width()).arg(area.width())));
         QVERIFY2(text.height() <= area.height(),
                  qPrintable(QString("%1 px high in %2 px").arg(text.height()).arg(area.height())));
+    }
+
+    // Every value a run of any maze puts in the fields, at every step of
+    // the presenter's zoom, under each Qt style Debian ships.
+    void watchValuesShowWhole_data() {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<int>("zoomSteps");
+        for (const char* style :
+             {"Fusion", "Windows", "Adwaita", "Adwaita-Dark", "Adwaita-HighContrast", "Adwaita-HighContrastInverse"})
+            for (int steps = 0; steps <= 6; ++steps) QTest::addRow("%s, zoom step %d", style, steps) << style << steps;
+    }
+    void watchValuesShowWhole() {
+        QFETCH(QString, style);
+        QFETCH(int, zoomSteps);
+        QStyle* chosen = QStyleFactory::create(style);
+        QVERIFY2(chosen, qPrintable(style + " is not installed"));
+        QApplication::setStyle(chosen);
+        CLabyrinthDlg dialog;
+        QVERIFY(dialog.Create());
+        QWidget* window = dialog.GetSafeHwnd();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_F11);
+        QVERIFY(window->isFullScreen());
+        for (int i = 0; i < zoomSteps; ++i) QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
+        for (const int id : {IDC_EDIT_START_Z, IDC_EDIT_START_S, IDC_EDIT_ZIEL_Z, IDC_EDIT_ZIEL_S}) {
+            auto* field = qobject_cast<QLineEdit*>(dialog.GetDlgItem(id));
+            const QImage empty = Shown(field, QString());
+            for (int value = -1; value <= 99; ++value) {
+                const QString text = QString::number(value);
+                const int shown = InkWidth(Shown(field, text), empty);
+                const int whole = InkWidthUncut(field, text);
+                // Glyphs land on other fractions of a pixel here and there.
+                QVERIFY2(std::abs(shown - whole) <= 1,
+                         qPrintable(QString("\"%1\" in field %2: %3 px of ink, %4 px whole")
+                                        .arg(text).arg(id).arg(shown).arg(whole)));
+            }
+        }
     }
 };
 

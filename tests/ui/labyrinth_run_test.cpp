@@ -2,11 +2,19 @@
 // dialogue read from a file: what the listing, the fields and the picture
 // show at chosen trace points, and the idle window after the run.
 
+#include <QFile>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
 #include <QSlider>
 #include <QTest>
+
+#include <signal.h>
+
+#include <atomic>
+#include <thread>
 
 #include "control/run_control.h"
 #include "control/worker_thread.h"
@@ -180,6 +188,56 @@ private slots:
         QTest::mouseClick(step, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(Button(dialog, IDC_START)->isEnabled(), 60000);
         QTRY_VERIFY(screenShowsTheState());
+    }
+
+    // On a Wayland compositor whose requests are logged (under_weston): a
+    // run at full speed with a watch field focused sends it what its frames
+    // need, nothing for input methods, and outlives a stall of the
+    // compositor, which fills the connection meanwhile with what it sends.
+    void fullSpeedRunSendsTheCompositorItsFramesAndOutlivesAStall() {
+        const QString log = qEnvironmentVariable("LABYRINTH_WESTON_LOG");
+        const pid_t compositor = pid_t(qEnvironmentVariableIntValue("LABYRINTH_WESTON_PID"));
+        if (QGuiApplication::platformName() != u"wayland" || log.isEmpty() || compositor <= 0)
+            QSKIP("needs a Wayland compositor whose requests are logged");
+        MazeWindow maze(PerfectMaze(61, 61, 5), "1 1\n59 59\n");
+        CLabyrinthDlg& dialog = maze.dialog;
+        QVERIFY(dialog.Create());
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.GetSafeHwnd()));
+        Speed(dialog)->setValue(10);
+        QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
+        dialog.GetDlgItem(IDC_EDIT_START_Z)->setFocus();
+        QVERIFY(ServeUntil([&] { return Fields(dialog)[0] != "0"; }, std::chrono::seconds(10)));  // searching
+        const qint64 before = QFileInfo(log).size();
+        QElapsedTimer sent;
+        sent.start();
+
+        // From a thread of its own: the window may wait for the compositor meanwhile.
+        std::atomic<bool> runOutlastedTheStall{false};
+        std::thread stall([&] {
+            kill(compositor, SIGSTOP);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            runOutlastedTheStall = g_pWorker != nullptr;
+            kill(compositor, SIGCONT);
+        });
+        const bool ended = ServeUntil([&] { return Button(dialog, IDC_START)->isEnabled(); }, std::chrono::seconds(60));
+        stall.join();
+        QVERIFY(ended);
+        QVERIFY2(runOutlastedTheStall, "the run ended before the stall did");
+        const qint64 elapsed = sent.elapsed();
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        file.seek(before);
+        int textInput = 0;
+        int commits = 0;
+        for (QByteArray line; !(line = file.readLine()).isEmpty();) {
+            if (line.contains(" rq zwp_text_input")) ++textInput;
+            if (line.contains(" rq wl_surface@") && line.contains(".commit(")) ++commits;
+        }
+        QCOMPARE(textInput, 0);
+        // At most one picture a display frame, 60 a second, and a few more
+        // for the frames the stall held back.
+        QVERIFY2(commits > 0 && commits <= elapsed * 60 / 1000 + 10,
+                 qPrintable(QString("%1 surface commits in %2 ms").arg(commits).arg(elapsed)));
     }
 };
 
