@@ -51,6 +51,9 @@ public:
     // Rows wrapped at the list's width, each as high as its lines, and no
     // sideways scrolling; off: one line a row, as wide as the column.
     void SetWrapRows(bool wrap);
+    // Laid out and read left to right whatever the window's direction, as
+    // code is: its punctuation stays where it was written.
+    void SetLeftToRight();
 };
 
 class CSliderCtrl : public CWnd {
