@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QWindow>
 
 #include <algorithm>
 #include <atomic>
@@ -199,12 +200,21 @@ void ConsoleWindow::SendToMaster(const QByteArray& bytes) {
 }
 
 void ConsoleWindow::ComeForward() {
+    if (isHidden()) show();
     if (isMinimized()) showNormal();
     raise();
     activateWindow();
 }
 
+// Destroyed by another program rather than closed, it has no native window
+// left: it stays, to come back at once if the run waits for input, or else
+// when the run next reads.
 void ConsoleWindow::closeEvent(QCloseEvent* event) {
+    if (windowHandle() && !windowHandle()->handle()) {
+        event->ignore();
+        if (g_bReadAwaitsInput) ComeForward();
+        return;
+    }
     QPlainTextEdit::closeEvent(event);
     emit closed();
 }
