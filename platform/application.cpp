@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QString>
 
+#include "platform/destroyed_windows.h"
 #include "platform/display_connection.h"
 #include "platform/modal_close_requests.h"
 #include "platform/termination_signals.h"
@@ -28,6 +29,7 @@ int RunApplication(int argc, char* argv[]) {
     QApplication application(argc, argv);
     display.Opened();
     const ModalCloseRequests closeRequests(application);
+    const DestroyedWindows destroyedWindows(application);
     const TerminationSignals terminationSignals;
     return g_pApp->InitInstance() ? QApplication::exec() : 0;
 }

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QWindow>
 
 #include <algorithm>
 #include <atomic>
@@ -21,6 +22,7 @@
 #include <cstring>
 
 #include "platform/interface_call.h"
+#include "platform/typed_text.h"
 #include "platform/window_frame.h"
 
 namespace {
@@ -166,14 +168,15 @@ void ConsoleWindow::RewriteLastLine() {
 
 void ConsoleWindow::keyPressEvent(QKeyEvent* event) {
     const bool control = event->modifiers() & Qt::ControlModifier;
+    const QString text = PrintableText(*event);
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        TypeKey('\r');
+        Type("\r");
     else if (event->key() == Qt::Key_Backspace)
-        TypeKey('\b');
+        Type("\b");
     else if (control && event->key() == Qt::Key_D)
         SendToMaster("\x04");
-    else if (!control && !event->text().isEmpty() && event->text().front().isPrint())
-        SendToMaster(event->text().toUtf8());
+    else if (!control && !text.isEmpty())
+        SendToMaster(text.toUtf8());
     else
         QPlainTextEdit::keyPressEvent(event);
 }
@@ -181,7 +184,9 @@ void ConsoleWindow::keyPressEvent(QKeyEvent* event) {
 void ConsoleWindow::TypeLine(const QByteArray& line) { SendToMaster(line + '\r'); }
 
 // The line discipline erases on DEL, as a terminal sends for Backspace.
-void ConsoleWindow::TypeKey(char key) { SendToMaster(QByteArray(1, key == '\b' ? '\x7f' : key)); }
+void ConsoleWindow::Type(std::string_view typed) {
+    SendToMaster(typed == "\b" ? QByteArray("\x7f") : QByteArray(typed.data(), qsizetype(typed.size())));
+}
 
 void ConsoleWindow::SendToMaster(const QByteArray& bytes) {
     // The line discipline holds a few kilobytes of typed-ahead input; what
@@ -195,12 +200,21 @@ void ConsoleWindow::SendToMaster(const QByteArray& bytes) {
 }
 
 void ConsoleWindow::ComeForward() {
+    if (isHidden()) show();
     if (isMinimized()) showNormal();
     raise();
     activateWindow();
 }
 
+// Destroyed by another program rather than closed, it has no native window
+// left: it stays, to come back at once if the run waits for input, or else
+// when the run next reads.
 void ConsoleWindow::closeEvent(QCloseEvent* event) {
+    if (windowHandle() && !windowHandle()->handle()) {
+        event->ignore();
+        if (g_bReadAwaitsInput) ComeForward();
+        return;
+    }
     QPlainTextEdit::closeEvent(event);
     emit closed();
 }
@@ -244,9 +258,9 @@ bool TypeIntoConsoleWindow(std::string_view line) {
     return true;
 }
 
-bool ForwardKeyToConsoleWindow(char key) {
+bool ForwardKeyToConsoleWindow(std::string_view typed) {
     ConsoleWindow* console = g_pConsole;
     if (!console || !g_bReadAwaitsInput) return false;
-    console->TypeKey(key);
+    console->Type(typed);
     return true;
 }

@@ -31,9 +31,9 @@ public:
     void ComeForward();
     // The line and Enter, exactly as if typed into the window.
     void TypeLine(const QByteArray& line);
-    // One key as if typed into the window: a printable character, '\b' for
-    // Backspace or '\r' for Enter.
-    void TypeKey(char key);
+    // One key as if typed into the window: the text it types (UTF-8), "\b"
+    // for Backspace or "\r" for Enter.
+    void Type(std::string_view typed);
 
 signals:
     void closed();
@@ -83,7 +83,7 @@ bool ConsoleWindowAwaitsInput();
 // false.
 bool TypeIntoConsoleWindow(std::string_view line);
 
-// One key typed in another window of the program, as TypeKey types it, while
+// One key typed in another window of the program, as Type types it, while
 // the program waits reading from the console window; otherwise, and without
 // a console window, types nothing and returns false. Interface thread only.
-bool ForwardKeyToConsoleWindow(char key);
+bool ForwardKeyToConsoleWindow(std::string_view typed);

@@ -139,6 +139,10 @@ void CListCtrl::SetWrapRows(RowWrapper wrapper) {
     view->doItemsLayout();
 }
 
+void CListCtrl::SetLeftToRight() {
+    if (QWidget* view = GetSafeHwnd()) view->setLayoutDirection(Qt::LeftToRight);
+}
+
 void CStatic::Create(const std::string& text, CWnd& parent) {
     auto* label = new QLabel(QString::fromStdString(text), parent.GetSafeHwnd());
     label->setTextFormat(Qt::PlainText);

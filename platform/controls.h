@@ -53,6 +53,9 @@ public:
     // lines, and no sideways scrolling; none: one line a row, as wide as the
     // column.
     void SetWrapRows(RowWrapper wrapper);
+    // Laid out and read left to right whatever the window's direction, as
+    // code is: its punctuation stays where it was written.
+    void SetLeftToRight();
 };
 
 class CSliderCtrl : public CWnd {

@@ -34,14 +34,12 @@ inline constexpr int VK_BACK = 0x08;  // Backspace
 inline constexpr int VK_RETURN = 0x0D;
 inline constexpr int VK_PAUSE = 0x13;
 inline constexpr int VK_ESCAPE = 0x1B;
-inline constexpr int VK_SPACE = 0x20;
 inline constexpr int VK_PRIOR = 0x21;  // Page Up
 inline constexpr int VK_NEXT = 0x22;  // Page Down
 inline constexpr int VK_END = 0x23;
 inline constexpr int VK_HOME = 0x24;
 inline constexpr int VK_LEFT = 0x25;
 inline constexpr int VK_RIGHT = 0x27;
-// '0' to '9' are their own codes.
 inline constexpr int VK_G = 0x47;
 inline constexpr int VK_F2 = 0x71;
 inline constexpr int VK_F5 = 0x74;
@@ -58,9 +56,8 @@ struct KeyMessage {
     bool control = false;
     bool alt = false;
     int focusId = 0;  // the control with the focus, 0 for none
+    std::string text;  // what it types, UTF-8, if that prints; else empty
 };
-
-constexpr bool IsDigitKey(int key) { return key >= '0' && key <= '9'; }
 
 // Keys held while the mouse reports something.
 inline constexpr unsigned MK_CONTROL = 0x0008;

@@ -24,6 +24,7 @@
 #include "platform/dialog.h"
 #include "platform/dialog_units.h"
 #include "platform/frame_interval.h"
+#include "platform/typed_text.h"
 #include "platform/window_frame.h"
 #include "res/dialog_template.h"
 #include "res/resource.h"
@@ -94,12 +95,10 @@ int VirtualKey(int key) {
         return VK_RETURN;
     case Qt::Key_Escape:
         return VK_ESCAPE;
-    case Qt::Key_Space:
-        return VK_SPACE;
     case Qt::Key_F10:
         return VK_F10;
     default:
-        return key >= Qt::Key_0 && key <= Qt::Key_9 ? '0' + (key - Qt::Key_0) : 0;
+        return 0;
     }
 }
 
@@ -426,11 +425,13 @@ int DialogWidget::DefaultCommand() const {
 
 bool DialogWidget::PreTranslate(const QKeyEvent* event, const QWidget* focus) {
     const int key = VirtualKey(event->key());
-    if (!m_owner || key == 0) return false;
+    std::string text = PrintableText(*event).toStdString();
+    if (!m_owner || (key == 0 && text.empty())) return false;
     KeyMessage message{.key = key,
                        .shift = bool(event->modifiers() & Qt::ShiftModifier),
                        .control = bool(event->modifiers() & Qt::ControlModifier),
-                       .alt = bool(event->modifiers() & Qt::AltModifier)};
+                       .alt = bool(event->modifiers() & Qt::AltModifier),
+                       .text = std::move(text)};
     for (const auto& [id, widget] : m_controls)
         if (focus && (widget == focus || widget->isAncestorOf(focus))) message.focusId = id;
     for (const QWidget* part = focus; part && message.focusId == 0 && part != this; part = part->parentWidget())

@@ -1,6 +1,7 @@
 #include "platform/modal_close_requests.h"
 
 #include <QApplication>
+#include <QWidget>
 
 // Built without xcb, or on a toolkit built without it, the program never
 // sees such a request.
@@ -9,7 +10,6 @@
 #include <xcb/xcb.h>
 
 #include <QPointer>
-#include <QWidget>
 
 #include <cstdint>
 #include <cstdlib>
@@ -29,9 +29,7 @@ bool IsBlockedBy(const QWidget* window, const QWidget* modal) {
 
 // Closes the modal dialogs, then the window, unless a dialog stays open.
 void CloseBehindModalDialogs(QWidget* window) {
-    while (QWidget* modal = QApplication::activeModalWidget())
-        if (modal == window || !modal->close()) return;
-    window->close();
+    if (CloseModalDialogsOver(window)) window->close();
 }
 
 // Later, once the toolkit is done with the event it is reading. False if the
@@ -76,6 +74,12 @@ QWidget* DeleteRequestTarget(const QByteArray& eventType, void* message, unsigne
 }  // namespace
 
 #endif
+
+bool CloseModalDialogsOver(const QWidget* window) {
+    while (QWidget* modal = QApplication::activeModalWidget())
+        if (modal == window || !modal->close()) return modal == window;
+    return true;
+}
 
 ModalCloseRequests::ModalCloseRequests(QApplication& application) : m_application(application) {
 #ifdef LABYRINTH_X11_CLOSE_REQUESTS

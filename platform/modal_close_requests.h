@@ -11,6 +11,11 @@
 #include <QAbstractNativeEventFilter>
 
 class QApplication;
+class QWidget;
+
+// Closes the modal dialogs over the window, the topmost first; false if one
+// of them stays open.
+bool CloseModalDialogsOver(const QWidget* window);
 
 class ModalCloseRequests : public QAbstractNativeEventFilter {
 public:

@@ -167,6 +167,7 @@ bool CLabyrinthDlg::OnInitDialog() {
     g_nSelectedRow = -1;
     if (!RunInProgress()) g_runLog.Clear();  // a new window has no run to look back at
     m_sourceList.SetFont(g_listFont);
+    m_sourceList.SetLeftToRight();
     m_step.EnableWindow(false);
     m_start.SetToolTip(kStartKeysHint);
     m_step.SetToolTip(kStepKeysHint);

@@ -5,14 +5,14 @@
 
 namespace {
 
-// The character a key types at the prompt, 0 for keys that type nothing there.
-char TypedCharacter(const KeyMessage& message) {
-    if (message.control || message.alt || message.shift) return 0;
-    if (IsDigitKey(message.key)) return char(message.key);
-    if (message.key == VK_SPACE) return ' ';
-    if (message.key == VK_BACK) return '\b';
-    if (message.key == VK_RETURN) return '\r';
-    return 0;
+// What a key types at the prompt, exactly as the console window takes it:
+// its text, "\b" for Backspace, "\r" for Enter; nothing with Ctrl or Alt,
+// which are the window's.
+std::string Typed(const KeyMessage& message) {
+    if (message.control || message.alt) return {};
+    if (message.key == VK_BACK) return "\b";
+    if (message.key == VK_RETURN) return "\r";
+    return message.text;
 }
 
 }  // namespace
@@ -22,9 +22,9 @@ void PromptTyping::Create() { m_note.Create("Eingabe im Terminal", m_dialog); }
 void PromptTyping::Place(const Rect& place) { m_note.MoveWindow(place); }
 
 bool PromptTyping::OnKey(const KeyMessage& message) {
-    const char typed = TypedCharacter(message);
-    if (typed == 0 || AskedFor() == Prompt::None) {
-        if (typed != 0) HideNote();
+    const std::string typed = Typed(message);
+    if (typed.empty() || AskedFor() == Prompt::None) {
+        if (!typed.empty()) HideNote();
         return false;
     }
     if (HasConsoleWindow()) return ForwardKeyToConsoleWindow(typed);

@@ -603,6 +603,65 @@ TEST_P(ClosingUnderAWindowManager, EndsTheProgramAtOnceAndCleanly) {
 INSTANTIATE_TEST_SUITE_P(UnderAWindowManager, ClosingUnderAWindowManager, testing::ValuesIn(kManagedClosings),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A window destroyed by another program (xdotool windowclose), not closed:
+// the main window ends the program as its close box does, whatever the run
+// is doing, and without a word of the toolkit's; the call view comes back
+// on F2, and the console window when the run reads from it.
+class DestroyedFromOutside : public UnderAWindowManager, public testing::WithParamInterface<RunState> {};
+
+TEST_P(DestroyedFromOutside, MainWindowEndsTheProgramAtOnceAndCleanly) {
+    const RunState& state = GetParam();
+    ASSERT_NO_FATAL_FAILURE(LaunchFromTheDesktop());
+    ASSERT_NO_FATAL_FAILURE(Reach(state));
+    const auto deadline = Clock::now() + kAtOnce;
+    m_display.Destroy(m_window);
+    ExpectCleanEndBy(deadline);
+    EXPECT_EQ(m_program->FileOutput().find("qt."), std::string::npos) << Diagnostics();
+}
+
+// The states a user reaches under openbox with the main window's keys and
+// clicks alone: openbox keeps Alt+Space for a menu of its own.
+std::vector<RunState> StatesUnderAWindowManager() {
+    std::vector<RunState> states;
+    for (const RunState& state : kRunStates)
+        if (std::string(state.name) != "AboutBoxOpenedByAltSpace" && std::string(state.name) != "SearchingAtFullSpeed")
+            states.push_back(state);
+    return states;
+}
+
+INSTANTIATE_TEST_SUITE_P(InStatesOfARun, DestroyedFromOutside, testing::ValuesIn(StatesUnderAWindowManager()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UnderAWindowManager, DestroyedCallViewComesBackOnF2) {
+    ASSERT_NO_FATAL_FAILURE(LaunchFromTheDesktop());
+    ASSERT_TRUE(Focused(m_window));
+    m_display.PressKeys(m_window, "F2");
+    const Window view = WaitForWindow("Labyrinth - Aufrufe");
+    ASSERT_NE(view, 0u) << Diagnostics();
+    m_display.Destroy(view);
+    ASSERT_TRUE(Eventually([&] { return m_display.FindWindow("Labyrinth - Aufrufe") == 0; }));
+    EXPECT_FALSE(m_program->WaitForExit(std::chrono::milliseconds(300))) << Diagnostics();
+    m_display.PressKeys(m_window, "F2");
+    EXPECT_NE(WaitForWindow("Labyrinth - Aufrufe"), 0u) << Diagnostics();
+    EXPECT_EQ(m_program->FileOutput().find("qt."), std::string::npos) << Diagnostics();
+}
+
+TEST_F(UnderAWindowManager, DestroyedConsoleWindowComesBackWhenTheRunReads) {
+    ASSERT_NO_FATAL_FAILURE(LaunchFromTheDesktop());
+    m_display.Destroy(m_console);
+    ASSERT_TRUE(Eventually([&] { return m_display.FindWindow(kConsoleTitle) == 0; }));
+    EXPECT_FALSE(m_program->WaitForExit(std::chrono::milliseconds(300))) << Diagnostics();
+    m_display.PressKeys(m_window, StartAtSpeed("End"));
+    ASSERT_TRUE(Polled([&] { return m_program->Worker() == Blocked::Read; })) << Diagnostics();
+    const Window console = WaitForWindow(kConsoleTitle);
+    ASSERT_NE(console, 0u) << Diagnostics();
+    m_display.TypeLine(console, "1 1");
+    m_display.TypeLine(console, "1 3");
+    EXPECT_TRUE(Polled([&] { return !m_program->Worker(); })) << "the run did not get its coordinates\n"
+                                                              << Diagnostics();
+    EXPECT_EQ(m_program->FileOutput().find("qt."), std::string::npos) << Diagnostics();
+}
+
 // However the window manager's start and the program's fall together - as a
 // desktop's autostart at login starts them - and when none ever comes, the
 // main window shows at its place and size.

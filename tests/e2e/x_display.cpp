@@ -264,6 +264,8 @@ void XDisplay::Close(Window window) {
     XSync(m_display, False);
 }
 
+void XDisplay::Destroy(Window window) { Xdotool({"windowclose", std::to_string(window)}); }
+
 Window XDisplay::Frame(Window window) {
     for (Window parent; (parent = ParentOf(m_display, window)) && parent != DefaultRootWindow(m_display);)
         window = parent;

@@ -86,6 +86,9 @@ public:
     void TypeLine(Window window, const std::string& text);
     // What a window manager's close box does: ask the window to close.
     void Close(Window window);
+    // What another program may do instead (xdotool windowclose): destroy
+    // the window without asking.
+    void Destroy(Window window);
 
     // The window with its frame, as the window manager placed it.
     ScreenRect OuterGeometry(Window window);

@@ -26,17 +26,9 @@ namespace {
 //   15    81 (1,1)                depth 1
 //   16-19 101 33 50 104           depth 0
 
-QWidget* ViewWindow() {
-    for (QWidget* window : QApplication::allWidgets())  // a pane in presenter mode
-        if (window->windowTitle() == "Labyrinth - Aufrufe") return window;
-    return nullptr;
-}
+QString Headline() { return CallViewWindow()->findChild<QLabel*>()->text(); }
 
-bool ViewShown() { return ViewWindow() && ViewWindow()->isVisible(); }
-
-QString Headline() { return ViewWindow()->findChild<QLabel*>()->text(); }
-
-QAbstractScrollArea* Rows() { return ViewWindow()->findChild<QAbstractScrollArea*>(); }
+QAbstractScrollArea* Rows() { return CallViewWindow()->findChild<QAbstractScrollArea*>(); }
 
 // A click on the view's row, 0 the current call; the headings come first.
 void ClickCall(int row) {
@@ -91,14 +83,14 @@ private slots:
         {
             MazeWindow maze(kCorridor, "");
             QVERIFY(maze.dialog.Create());
-            QVERIFY(ViewWindow());
-            QVERIFY(!ViewShown());
+            QVERIFY(CallViewWindow());
+            QVERIFY(!CallViewShown());
             Key(maze.dialog, Qt::Key_F2);
-            QVERIFY(ViewShown());
-            QCOMPARE(ViewWindow()->windowTitle(), QString("Labyrinth - Aufrufe"));
+            QVERIFY(CallViewShown());
+            QCOMPARE(CallViewWindow()->windowTitle(), QString("Labyrinth - Aufrufe"));
             QCOMPARE(Headline(), QString());  // between runs
             Key(maze.dialog, Qt::Key_F2);
-            QVERIFY(!ViewShown());
+            QVERIFY(!CallViewShown());
             QMenu* menu = maze.dialog.GetSystemMenu()->GetSafeHmenu();
             QAction* entry = nullptr;
             for (QAction* action : menu->actions())
@@ -106,14 +98,14 @@ private slots:
             QVERIFY(entry);
             QVERIFY(menu->actions().indexOf(entry) < menu->actions().size() - 2);  // before the about entry
             entry->trigger();
-            QVERIFY(ViewShown());
+            QVERIFY(CallViewShown());
         }
-        QVERIFY(!ViewWindow());  // it went with the main window
+        QVERIFY(!CallViewWindow());  // it went with the main window
         MazeWindow again(kCorridor, "");
         QVERIFY(again.dialog.Create());
-        QVERIFY(ViewShown());
-        ViewWindow()->close();  // its close box hides it and ends nothing
-        QVERIFY(!ViewShown());
+        QVERIFY(CallViewShown());
+        CallViewWindow()->close();  // its close box hides it and ends nothing
+        QVERIFY(!CallViewShown());
         QVERIFY(again.dialog.GetSafeHwnd()->isVisible());
         QCOMPARE(GetProfileInt("CallView", "Open", -1), 0);
     }
@@ -125,18 +117,18 @@ private slots:
         CLabyrinthDlg& dialog = maze.dialog;
         QVERIFY(dialog.Create());
         Key(dialog, Qt::Key_F2);
-        QVERIFY(ViewWindow()->isWindow());
+        QVERIFY(CallViewWindow()->isWindow());
         Rows()->setFocus();
         QTest::keyClick(Rows(), Qt::Key_F11);
         QVERIFY(dialog.GetSafeHwnd()->isFullScreen());
-        QVERIFY(ViewShown());
-        QCOMPARE(ViewWindow()->parentWidget(), dialog.GetSafeHwnd());
-        QVERIFY(!ViewWindow()->isWindow());
+        QVERIFY(CallViewShown());
+        QCOMPARE(CallViewWindow()->parentWidget(), dialog.GetSafeHwnd());
+        QVERIFY(!CallViewWindow()->isWindow());
         QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE(Rows()->font().pointSizeF(), dialog.GetSafeHwnd()->font().pointSizeF());
         QTest::keyClick(Rows(), Qt::Key_F11);
         QVERIFY(!dialog.GetSafeHwnd()->isFullScreen());
-        QVERIFY(ViewShown() && ViewWindow()->isWindow());
+        QVERIFY(CallViewShown() && CallViewWindow()->isWindow());
     }
 
     // Right of the main window at 10, 10, 700 x 500 outside, clear of the
@@ -286,7 +278,7 @@ private slots:
         MazeWindow maze(PerfectMaze(15, 15, 3), "1 1\n13 13\n");
         QVERIFY(maze.dialog.Create());
         Key(maze.dialog, Qt::Key_F2);
-        QVERIFY(ViewShown());
+        QVERIFY(CallViewShown());
         Speed(maze.dialog)->setValue(10);
         QTest::mouseClick(Button(maze.dialog, IDC_START), Qt::LeftButton);
         int paints = 0;

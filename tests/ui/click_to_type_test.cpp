@@ -51,6 +51,21 @@ bool AsksForTheStart(CLabyrinthDlg& dialog) {
     return AsksAt(95);
 }
 
+// Types the text into the widget key by key, each key with the text it
+// types, as a keyboard of that script sends it; '\b' is Backspace.
+void TypeText(QWidget* widget, const QString& text) {
+    for (const uint c : text.toUcs4()) {
+        const QString typed = QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
+        if (c == '\b') {
+            QTest::keyClick(widget, Qt::Key_Backspace);
+            continue;
+        }
+        const bool shifted = QChar::isUpper(char32_t(c)) || QByteArray("!\"#$%&()*+:<>?@^_{|}~").contains(char(c));
+        const Qt::Key key = c < 0x80 ? Qt::Key(QChar::toUpper(char32_t(c))) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, widget, key, typed, shifted ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+}
+
 }  // namespace
 
 class ClickToTypeTest : public QObject {
@@ -165,6 +180,40 @@ private slots:
         QVERIFY(dialog.GetSafeHwnd()->isVisible());
         QTRY_VERIFY(TheConsoleWindow()->toPlainText().contains("Start (Zeile Spalte): 1 1\n"));
         QTRY_VERIFY(TheConsoleWindow()->toPlainText().contains("Ziel (Zeile Spalte): 1 3\n"));
+    }
+
+    // Whatever a key types in the main window at a prompt reaches the
+    // console as if typed there: signs, separators, every script's digits,
+    // letters, with Shift too, and Backspace takes a whole character back.
+    void everyPrintableCharacterReachesTheConsoleAsTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("read");  // the start the run reads; empty where it reads none
+        QTest::newRow("a minus sign") << "-1 5" << "-1 5" << "-1 5";
+        QTest::newRow("a comma") << "1,1" << "1,1" << "";
+        QTest::newRow("fullwidth and Arabic-Indic digits") << "\uFF11 \u0663" << "\uFF11 \u0663" << "";
+        QTest::newRow("a Devanagari digit") << "\u096D" << "\u096D" << "";
+        QTest::newRow("letters with Shift") << "Zeile 1!" << "Zeile 1!" << "";
+        QTest::newRow("an umlaut taken back") << "\u00FC\b1 2" << "1 2" << "1 2";
+    }
+    void everyPrintableCharacterReachesTheConsoleAsTyped() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, read);
+        CLabyrinthDlg dialog;
+        const auto finish = qScopeGuard([&] { FinishRunInWindow(dialog); });
+        QVERIFY(AsksForTheStart(dialog));
+        QWidget* listing = Listing(dialog);
+        listing->setFocus();
+        TypeText(listing, typed);
+        QTest::keyClick(listing, Qt::Key_Return);
+        QVERIFY(AsksAt(97));
+        const QString start = QString("%1 %2").arg(start_z).arg(start_s);
+        QTest::keyClicks(TheConsoleWindow(), "1 3");
+        QTest::keyClick(TheConsoleWindow(), Qt::Key_Return);
+        QVERIFY(RunEnds(dialog));
+        QTRY_VERIFY(TheConsoleWindow()->toPlainText().contains("Start (Zeile Spalte): " + shown + "\n"));
+        if (!read.isEmpty()) QCOMPARE(start, read);
     }
 
 private:

@@ -97,6 +97,25 @@ private slots:
         QCOMPARE(font.weight(), int(QFont::Normal));
     }
 
+    // The listing is code: in a right-to-left window (-reverse) it shows
+    // exactly as in a left-to-right one, its rows starting at the left and
+    // their semicolons at the end.
+    void listingStaysLeftToRightInARightToLeftWindow() {
+        const auto listingPicture = [](Qt::LayoutDirection direction) {
+            QApplication::setLayoutDirection(direction);
+            CLabyrinthDlg dialog;
+            if (!dialog.Create()) return QImage();
+            QTreeWidget* listing = Listing(dialog);
+            listing->scrollToItem(listing->topLevelItem(57));
+            return listing->grab().toImage();
+        };
+        const QImage leftToRight = listingPicture(Qt::LeftToRight);
+        const QImage rightToLeft = listingPicture(Qt::RightToLeft);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        QVERIFY(!leftToRight.isNull());
+        QCOMPARE(rightToLeft, leftToRight);
+    }
+
     void watchValuesReachTheFieldsOnlyWhenPushed() {
         CLabyrinthDlg dialog;
         QVERIFY(dialog.Create());

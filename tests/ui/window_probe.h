@@ -3,6 +3,7 @@
 
 #include <QEventLoop>
 #include <QApplication>
+#include <QFile>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,6 +55,15 @@ inline QPushButton* Button(const CLabyrinthDlg& dialog, int id) {
 }
 
 inline QSlider* Speed(const CLabyrinthDlg& dialog) { return qobject_cast<QSlider*>(dialog.GetDlgItem(IDC_SPEED)); }
+
+// The call view: a window of its own, or in presenter mode a pane of the main window.
+inline QWidget* CallViewWindow() {
+    for (QWidget* widget : QApplication::allWidgets())
+        if (widget->windowTitle() == "Labyrinth - Aufrufe") return widget;
+    return nullptr;
+}
+
+inline bool CallViewShown() { return CallViewWindow() && CallViewWindow()->isVisible(); }
 
 // The bar over the whole run, the one slider of the window's own.
 inline QSlider* Bar(const CLabyrinthDlg& dialog) {
@@ -163,13 +173,20 @@ struct MazeWindow {
 // The program's settings in a folder of the test's own, empty at first.
 class PrivateSettings {
 public:
-    PrivateSettings() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path()); }
+    // The program finds its settings where the desktop says, as a user's.
+    PrivateSettings() : m_before(qgetenv("XDG_CONFIG_HOME")) {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder.path()));
+    }
+    ~PrivateSettings() { qputenv("XDG_CONFIG_HOME", m_before); }
+    PrivateSettings(const PrivateSettings&) = delete;
+    PrivateSettings& operator=(const PrivateSettings&) = delete;
     bool IsValid() const { return m_folder.isValid(); }
     // The file the program keeps them in.
-    QString FilePath() const { return m_folder.filePath("labyrinth/labyrinth.conf"); }
-    static QSettings Open() { return QSettings(QStringLiteral("labyrinth"), QStringLiteral("labyrinth")); }
+    static QString FilePath() { return qEnvironmentVariable("XDG_CONFIG_HOME") + "/labyrinth/labyrinth.conf"; }
+    static QSettings Open() { return QSettings(FilePath(), QSettings::IniFormat); }
     static void Clear() { Open().clear(); }
 
 private:
+    QByteArray m_before;
     QTemporaryDir m_folder;
 };
