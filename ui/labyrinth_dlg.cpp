@@ -53,8 +53,12 @@ void CLabyrinthDlg::RunOperations(const std::function<void()>& operations) {
     if (!ran) operations();
 }
 
+// A highlight that leaves a prompt row ends the prompt's note.
 void CLabyrinthDlg::SetItemSelected(int item, bool selected) {
-    RunOnInterfaceThread([&] { m_sourceList.SetItemSelected(item, selected); });
+    RunOnInterfaceThread([&] {
+        m_sourceList.SetItemSelected(item, selected);
+        if (selected) ShowNotes();
+    });
 }
 
 void CLabyrinthDlg::EnsureVisible(int item) {
@@ -109,7 +113,8 @@ void CLabyrinthDlg::EnableStep(bool enable) {
         m_step.EnableWindow(enable);
         if (enable) return;
         m_stopNoted = false;
-        ShowStopNote();
+        m_breakpointNoted = false;
+        ShowNotes();
     });
 }
 
@@ -123,12 +128,32 @@ void CLabyrinthDlg::ShowStop(const Stop& stop) {
     RunOnInterfaceThread([&] {
         m_stopNote.SetWindowText(StopText(stop));
         m_stopNoted = true;
-        ShowStopNote();
+        m_breakpointNoted = false;
+        ShowNotes();
         ShowPosition();
     });
 }
 
-void CLabyrinthDlg::ShowStopNote() { m_stopNote.ShowWindow(m_stopNoted && !m_lookBack.IsLookingBack()); }
+void CLabyrinthDlg::ShowNotes() {
+    const bool breakpoint = m_breakpointNoted;
+    const bool past = !breakpoint && m_lookBack.IsLookingBack();
+    const bool stop = !breakpoint && !past && m_stopNoted;
+    const bool prompt = !breakpoint && !past && !stop && m_promptTyping.WantsNote();
+    m_breakpointNote.ShowWindow(breakpoint);
+    m_lookBack.ShowNote(past);
+    m_stopNote.ShowWindow(stop);
+    m_promptTyping.ShowNote(prompt);
+}
+
+bool CLabyrinthDlg::ToggleBreakpoint(int row) {
+    const std::optional<BreakpointToggle> toggle = m_breakpoints.Toggle(row);
+    if (!toggle) return false;
+    const std::string note = BreakpointNote(row, *toggle);
+    m_breakpointNote.SetWindowText(note);
+    m_breakpointNoted = !note.empty();
+    ShowNotes();
+    return true;
+}
 
 void CLabyrinthDlg::ShowPosition() {
     m_position.Show(m_lookBack.ShownIndex(), int(g_runLog.Count()), g_runLog.Dropped());
@@ -172,6 +197,7 @@ bool CLabyrinthDlg::OnInitDialog() {
     m_step.SetToolTip(kStepKeysHint);
     m_lookBack.Create();
     m_stopNote.Create("", *this);
+    m_breakpointNote.Create("", *this);
     m_position.Create(*this, [this](int index) {
         if (!m_lookBack.GoTo(index)) ShowPosition();
     });
@@ -203,7 +229,8 @@ void CLabyrinthDlg::CreateCallView() {
     m_callView.Create({*this, m_sourceList, [this]() -> const ShownTracePoint& { return ShownNow(); },
                        [this] { return MazeArea(); }, [this] { Relayout(); }});
     m_lookBack.onMove = [this] {
-        ShowStopNote();
+        m_breakpointNoted = false;
+        ShowNotes();
         ShowPosition();
         if (m_lookBack.IsLookingBack())
             m_callView.ShowPast(std::size_t(m_lookBack.ShownIndex()));
@@ -257,6 +284,7 @@ void CLabyrinthDlg::OnSize(unsigned, int cx, int cy) {
     }
     m_lookBack.Place(notes);
     m_stopNote.MoveWindow(notes);
+    m_breakpointNote.MoveWindow(notes);
     m_promptTyping.Place(notes);
 }
 
@@ -292,6 +320,8 @@ void CLabyrinthDlg::OnCommand(int id) {
     if (id == IDC_START) {
         m_lookBack.Drop();
         m_promptTyping.HideNote();
+        m_breakpointNoted = false;
+        ShowNotes();
         ::OnStart();
         ShowPosition();
     } else if (id == IDC_STEP) {
@@ -305,7 +335,7 @@ void CLabyrinthDlg::OnCommand(int id) {
 }
 
 void CLabyrinthDlg::OnListItemDoubleClicked(int id, int item) {
-    if (id == IDC_SOURCE_LIST) m_breakpoints.Toggle(item);
+    if (id == IDC_SOURCE_LIST) ToggleBreakpoint(item);
 }
 
 // In presenter mode a remote's key must never end the lesson.
@@ -322,7 +352,11 @@ void CLabyrinthDlg::OnListItemChanged(int id, int item) {
 }
 
 bool CLabyrinthDlg::PreTranslateMessage(const KeyMessage& message) {
-    if (m_promptTyping.OnKey(message)) return true;
+    if (m_promptTyping.OnKey(message)) {
+        m_breakpointNoted = false;
+        ShowNotes();
+        return true;
+    }
     const KeyAction action = WindowKeyAction(message, m_presenterMode.IsOn());
     switch (action) {
     case KeyAction::Start:
@@ -367,7 +401,7 @@ bool CLabyrinthDlg::OnRunKey(KeyAction action) {
         AskForStep();
         return true;
     case KeyAction::ToggleBreakpoint:
-        return m_breakpoints.Toggle(row);
+        return ToggleBreakpoint(row);
     case KeyAction::Continue:
         return GoOn(ContinueRun);
     case KeyAction::RunToCursor:

@@ -74,12 +74,6 @@ bool Reach(const CLabyrinthDlg& dialog, State state) {
     return false;
 }
 
-QLabel* LabelSaying(const CLabyrinthDlg& dialog, const QString& text) {
-    for (QLabel* label : dialog.GetSafeHwnd()->findChildren<QLabel*>())
-        if (label->text() == text) return label;
-    return nullptr;
-}
-
 enum class Effect { Steps, GoesBack, Kept };
 
 }  // namespace
@@ -171,6 +165,30 @@ private slots:
         QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_F11);
         QTest::keyClick(start, Qt::Key(key));  // outside presenter mode the idle window closes
         QCOMPARE(dialog.GetSafeHwnd()->isVisible(), run && !pageDown);
+    }
+
+    // Keys typed into the window at the terminal's prompt bring the note that
+    // says where to type; it goes once the terminal is no longer asked, and
+    // no other note ever lies on it: after the run a look back's shows alone.
+    void promptNoteShowsOnlyWhileTheTerminalIsAsked() {
+        MazeWindow maze(kCorridor, "");
+        WaitingInput input;
+        CLabyrinthDlg& dialog = maze.dialog;
+        QVERIFY(dialog.Create());
+        QVERIFY(Reach(dialog, State::AtThePrompt));
+        QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_1);
+        QLabel* note = LabelSaying(dialog, "Eingabe im Terminal");
+        QVERIFY(note && note->isVisible());
+        input.Type("1 1\n");
+        QVERIFY(QTest::qWaitFor([] { return g_nSelectedRow == 97; }));
+        QVERIFY(note->isVisible());  // asked for the goal now
+        input.Type("1 3\n");
+        QVERIFY(ServeUntil([] { return g_pWorker == nullptr; }, std::chrono::seconds(10)));
+        QVERIFY(!note->isVisible());
+        Back(dialog);
+        QVERIFY(ShowsThePast(dialog));
+        QVERIFY(!note->isVisible());
+        QCOMPARE(OverlappingTexts(dialog), QStringList());
     }
 
     // The close box still closes mid-run, at once.
