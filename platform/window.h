@@ -34,7 +34,10 @@ public:
     // A window's outer rectangle on the screen, frame included.
     Rect GetWindowRect() const;
 
+    // A control switched off with the focus gives it to its window.
     void EnableWindow(bool enable);
+    // The keyboard focus on this window or control itself.
+    void SetFocus();
     bool IsWindowEnabled() const;
     void SetWindowText(const std::string& text);
     std::string GetWindowText() const;

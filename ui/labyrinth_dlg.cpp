@@ -318,6 +318,9 @@ void CLabyrinthDlg::OnActivate(bool active) {
 
 void CLabyrinthDlg::OnCommand(int id) {
     if (id == IDC_START) {
+        // Where every key of the run works; a field, the listing or the
+        // slider would keep Home, End and the paging keys for itself.
+        SetFocus();
         m_lookBack.Drop();
         m_promptTyping.HideNote();
         m_breakpointNoted = false;

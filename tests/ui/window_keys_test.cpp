@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 
@@ -189,6 +190,40 @@ private slots:
         QVERIFY(ShowsThePast(dialog));
         QVERIFY(!note->isVisible());
         QCOMPARE(OverlappingTexts(dialog), QStringList());
+    }
+
+    // Start, clicked or by F5 from the listing, and a click on Step, which
+    // both go off as they are pressed, leave the keyboard focus with the
+    // window itself, and no field shows its text selected.
+    void focusStaysWithTheWindowAsRunsStartAndStep_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<bool>("step");
+        QTest::newRow("Start clicked") << false << false;
+        QTest::newRow("F5 on the listing") << true << false;
+        QTest::newRow("Step clicked") << false << true;
+    }
+    void focusStaysWithTheWindowAsRunsStartAndStep() {
+        QFETCH(bool, byKey);
+        QFETCH(bool, step);
+        MazeWindow maze(kCorridor, "1 1 1 3\n");
+        CLabyrinthDlg& dialog = maze.dialog;
+        QVERIFY(dialog.Create());
+        QWidget* window = dialog.GetSafeHwnd();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        if (byKey) {
+            Listing(dialog)->setFocus();
+            QTest::keyClick(Listing(dialog), Qt::Key_F5);
+        } else {
+            QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
+        }
+        QVERIFY(WaitForPause(dialog));
+        if (step) {
+            QTest::mouseClick(Button(dialog, IDC_STEP), Qt::LeftButton);
+            QVERIFY(WaitForPause(dialog));
+        }
+        QCOMPARE(QApplication::focusWidget(), window);
+        for (const int id : {IDC_EDIT_START_Z, IDC_EDIT_START_S, IDC_EDIT_ZIEL_Z, IDC_EDIT_ZIEL_S})
+            QVERIFY(!qobject_cast<QLineEdit*>(dialog.GetDlgItem(id))->hasSelectedText());
     }
 
     // The close box still closes mid-run, at once.
