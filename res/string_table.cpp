@@ -19,6 +19,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_MINIMIZE, "Mi&nimieren"},
     {IDS_MAXIMIZE, "Ma&ximieren"},
     {IDS_CLOSE, "&Schließen\tAlt+F4"},
+    {IDS_OK, "OK"},
+    {IDS_CANCEL, "Abbrechen"},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QInputDialog>
+#include <QPushButton>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -125,6 +126,33 @@ private slots:
         QVERIFY(!ShowsThePast(dialog));
         QVERIFY(ShownNow(dialog) == tenth);
         QCOMPARE(PositionText(dialog), QString("Schritt 10 von 10"));
+    }
+
+    // Ctrl+G asks in German, and its title has room beside a title bar's
+    // icon and three buttons: as openbox draws them, about eight lines of
+    // the bold title font wide.
+    void goToStepAsksInGermanUnderItsWholeTitle() {
+        MazeWindow maze(kCorridor, "1 1 1 3\n");
+        CLabyrinthDlg& dialog = maze.dialog;
+        QVERIFY(dialog.Create());
+        QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
+        QVERIFY(WaitForPauseOrEnd(dialog, 1));
+        QStringList buttons;
+        int room = 0;
+        QTimer::singleShot(0, [&] {
+            auto* ask = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!ask) return;
+            for (const QPushButton* button : ask->findChildren<QPushButton*>()) buttons << button->text();
+            QFont bold = ask->font();
+            bold.setBold(true);
+            const QFontMetrics metrics(bold);
+            room = ask->width() - metrics.horizontalAdvance(ask->windowTitle()) - 8 * metrics.height();
+            ask->reject();
+        });
+        QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_G, Qt::ControlModifier);
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{"Abbrechen", "OK"}));
+        QVERIFY2(room >= 0, qPrintable(QString("%1 px short").arg(-room)));
     }
 
     // Where nothing can be reached the keys do nothing and the run stays.
