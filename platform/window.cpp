@@ -92,6 +92,12 @@ int CWnd::GetTextWidth(const std::string& text) const {
     return m_widget ? m_widget->fontMetrics().horizontalAdvance(QString::fromStdString(text)) : 0;
 }
 
+int CWnd::GetTextHeight(const std::string& text, int width) const {
+    if (!m_widget) return 0;
+    const QRect room(0, 0, std::max(width, 1), QWIDGETSIZE_MAX);
+    return m_widget->fontMetrics().boundingRect(room, Qt::TextWordWrap, QString::fromStdString(text)).height();
+}
+
 void CWnd::ShowWindow(bool show) {
     if (m_widget) m_widget->setVisible(show);
 }

@@ -44,6 +44,8 @@ public:
     void SetFont(const CFont& font);
     // How wide text is in the window's font.
     int GetTextWidth(const std::string& text) const;
+    // How high text is in the window's font, wrapped at word breaks to width.
+    int GetTextHeight(const std::string& text, int width) const;
     // What the window's palette fills its background with.
     Color GetBackgroundColor() const;
     void ShowWindow(bool show);

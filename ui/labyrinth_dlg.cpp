@@ -113,8 +113,7 @@ void CLabyrinthDlg::EnableStep(bool enable) {
         m_step.EnableWindow(enable);
         if (enable) return;
         m_stopNoted = false;
-        m_breakpointNoted = false;
-        ShowNotes();
+        SetBreakpointNote("");
     });
 }
 
@@ -128,8 +127,7 @@ void CLabyrinthDlg::ShowStop(const Stop& stop) {
     RunOnInterfaceThread([&] {
         m_stopNote.SetWindowText(StopText(stop));
         m_stopNoted = true;
-        m_breakpointNoted = false;
-        ShowNotes();
+        SetBreakpointNote("");
         ShowPosition();
     });
 }
@@ -148,11 +146,18 @@ void CLabyrinthDlg::ShowNotes() {
 bool CLabyrinthDlg::ToggleBreakpoint(int row) {
     const std::optional<BreakpointToggle> toggle = m_breakpoints.Toggle(row);
     if (!toggle) return false;
-    const std::string note = BreakpointNote(row, *toggle);
+    SetBreakpointNote(BreakpointNote(row, *toggle));
+    return true;
+}
+
+// In presenter mode the notes' line grows for a note that needs more, and
+// shrinks again once it goes.
+void CLabyrinthDlg::SetBreakpointNote(const std::string& note) {
+    const bool relayout = m_presenterMode.IsOn() && (m_breakpointNoted || !note.empty());
     m_breakpointNote.SetWindowText(note);
     m_breakpointNoted = !note.empty();
+    if (relayout) Relayout();
     ShowNotes();
-    return true;
 }
 
 void CLabyrinthDlg::ShowPosition() {
@@ -229,8 +234,7 @@ void CLabyrinthDlg::CreateCallView() {
     m_callView.Create({*this, m_sourceList, [this]() -> const ShownTracePoint& { return ShownNow(); },
                        [this] { return MazeArea(); }, [this] { Relayout(); }});
     m_lookBack.onMove = [this] {
-        m_breakpointNoted = false;
-        ShowNotes();
+        SetBreakpointNote("");
         ShowPosition();
         if (m_lookBack.IsLookingBack())
             m_callView.ShowPast(std::size_t(m_lookBack.ShownIndex()));
@@ -270,10 +274,18 @@ void CLabyrinthDlg::OnSize(unsigned, int cx, int cy) {
     m_callView.SetPane(m_presenterMode.IsOn());
     Rect notes;
     if (m_presenterMode.IsOn()) {
-        // The layout may have narrowed the watch frame for the last size.
-        m_windowScale.ResetSizes();
-        const PresenterPlaces places = LayoutPresenterWindow(
-            *this, controls, cx, cy, {m_position.TextWidthNeeded(), m_callView.PaneHeight()});
+        PresenterRoom room{m_position.TextWidthNeeded(), m_callView.PaneHeight()};
+        const auto layOut = [&] {
+            // The layout may have narrowed the watch frame for the last size.
+            m_windowScale.ResetSizes();
+            return LayoutPresenterWindow(*this, controls, cx, cy, room);
+        };
+        PresenterPlaces places = layOut();
+        if (m_breakpointNoted) {
+            const Rect line = places.notes;
+            room.notesHeight = m_breakpointNote.GetTextHeight(m_breakpointNote.GetWindowText(), line.right - line.left);
+            if (room.notesHeight > line.bottom - line.top) places = layOut();
+        }
         notes = places.notes;
         m_position.PlaceAt(places.positionBar, places.positionText);
         m_callView.PlacePane(places.callView);
@@ -323,8 +335,7 @@ void CLabyrinthDlg::OnCommand(int id) {
         SetFocus();
         m_lookBack.Drop();
         m_promptTyping.HideNote();
-        m_breakpointNoted = false;
-        ShowNotes();
+        SetBreakpointNote("");
         ::OnStart();
         ShowPosition();
     } else if (id == IDC_STEP) {
@@ -356,8 +367,7 @@ void CLabyrinthDlg::OnListItemChanged(int id, int item) {
 
 bool CLabyrinthDlg::PreTranslateMessage(const KeyMessage& message) {
     if (m_promptTyping.OnKey(message)) {
-        m_breakpointNoted = false;
-        ShowNotes();
+        SetBreakpointNote("");
         return true;
     }
     const KeyAction action = WindowKeyAction(message, m_presenterMode.IsOn());

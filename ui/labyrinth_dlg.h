@@ -80,6 +80,8 @@ private:
     void ShowNotes();
     // F9 or a double click on a listing row.
     bool ToggleBreakpoint(int row);
+    // The note of the last toggle, "" for none.
+    void SetBreakpointNote(const std::string& note);
     void Relayout();
     // Enter and Escape close the window only when nothing would be lost.
     bool KeepsOpen() const;

@@ -35,13 +35,6 @@ void GoToStep(const CLabyrinthDlg& dialog, int step) {
     QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_G, Qt::ControlModifier);
 }
 
-// Gives the listing row the keyboard focus, as a click or the arrow keys do.
-void FocusRow(const CLabyrinthDlg& dialog, int row) {
-    QTreeWidget* listing = Listing(dialog);
-    listing->setCurrentItem(listing->topLevelItem(row), 0, QItemSelectionModel::NoUpdate);
-    dialog.GetDlgItem(IDC_EDIT_START_Z)->setFocus();
-}
-
 // The live trace points on a listing row.
 std::vector<std::size_t> OnRow(const std::vector<Shown>& live, int row) {
     std::vector<std::size_t> found;
