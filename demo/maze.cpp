@@ -139,7 +139,7 @@ void ClearGrid() {
 }
 
 void lesen() {
-    Trace(6, kNoPictureChange, 0);
+    Trace(kLesenBeginsRow, kNoPictureChange, 0);
     int longest = 0;
     int zeile = 0;
     int spalte = 0;
@@ -177,11 +177,11 @@ void lesen() {
     g_nRows = zeile;
     g_nColumns = longest - 1;
     if (cut) Report("Labyrinth zu gross, abgeschnitten");
-    Trace(31, kNoPictureChange, 0);
+    Trace(kLesenEndsRow, kNoPictureChange, 0);
 }
 
 void ausgabe() {
-    Trace(33, kNoPictureChange, 0);
+    Trace(kAusgabeBeginsRow, kNoPictureChange, 0);
     int zeile = 0;
     int spalte = 0;
     PrintedText text;
@@ -194,5 +194,5 @@ void ausgabe() {
         }
         if (zeile == kGridRows) break;
     }
-    Trace(50, kNoPictureChange, 0);
+    Trace(kAusgabeEndsRow, kNoPictureChange, 0);
 }

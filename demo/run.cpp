@@ -53,27 +53,27 @@ unsigned LabyrinthThread(void*) {
     // The listing's program starts with an empty grid each time; so does each run.
     ClearGrid();
     ZeroWatchValues();
-    Trace(87, kNoPictureChange, 0);
-    Trace(91, kNoPictureChange, 0);
+    Trace(kMainBeginsRow, kNoPictureChange, 0);
+    Trace(kBeforeReadingRow, kNoPictureChange, 0);
     lesen();
-    Trace(92, kWholeMaze, 0);
+    Trace(kAfterReadingRow, kWholeMaze, 0);
     ausgabe();
     std::printf("\nStart (Zeile Spalte): ");
-    SelectSourceRow(95);
+    SelectSourceRow(kStartPromptRow);
     ReadCoordinates(start_z, start_s);
     std::printf("Ziel (Zeile Spalte): ");
-    SelectSourceRow(97);
+    SelectSourceRow(kGoalPromptRow);
     ReadCoordinates(ziel_z, ziel_s);
     std::printf("\n");
-    Trace(100, kWholeMaze, 0);
+    Trace(kBeforeSearchRow, kWholeMaze, 0);
     if (weg(start_z, start_s, ziel_z, ziel_s)) {
-        Trace(101, kNoPictureChange, 0);
+        Trace(kSearchFoundRow, kNoPictureChange, 0);
         ausgabe();
     } else {
-        Trace(102, kNoPictureChange, 0);
+        Trace(kSearchFailedRow, kNoPictureChange, 0);
         std::printf("Keine Loesung gefunden!\n");
     }
-    Trace(104, kNoPictureChange, 0);
+    Trace(kRunEndsRow, kNoPictureChange, 0);
     ZeroWatchValues();
     return 1;
 }

@@ -5,7 +5,6 @@
 
 namespace {
 
-
 void ShowParameters(int start_z, int start_s, int ziel_z, int ziel_s) {
     TraceWindow& window = *g_pDlg;
     window.m_nStartS = start_s;
@@ -20,23 +19,23 @@ struct Direction {
     int dz;
     int ds;
     char mark;
-    int markRow;  // the listing row of the call; success and failure follow it
+    CallRows rows;
 };
 
 constexpr Direction kDirections[] = {
-    {-1, 0, '^', 62}, {1, 0, 'v', 68}, {0, -1, '<', 74}, {0, 1, '>', 80}};
+    {-1, 0, '^', kUpRows}, {1, 0, 'v', kDownRows}, {0, -1, '<', kLeftRows}, {0, 1, '>', kRightRows}};
 
 }  // namespace
 
 int weg(int start_z, int start_s, int ziel_z, int ziel_s) {
     const CountedCall call;
     ShowParameters(start_z, start_s, ziel_z, ziel_s);
-    Trace(52, start_z, start_s);
+    Trace(kWegEntryRow, start_z, start_s);
     // A cell outside the grid has no byte to mark: that search fails at once.
     if (!InGrid(start_z, start_s)) return 0;
     if (start_z == ziel_z && start_s == ziel_s) {
         labyrinth[start_z][start_s] = '+';
-        Trace(57, start_z, start_s);
+        Trace(kGoalReachedRow, start_z, start_s);
         return 1;
     }
     for (const Direction& d : kDirections) {
@@ -44,16 +43,16 @@ int weg(int start_z, int start_s, int ziel_z, int ziel_s) {
         const int s = start_s + d.ds;
         if (!IsOpen(z, s)) continue;
         labyrinth[start_z][start_s] = d.mark;
-        Trace(d.markRow, start_z, start_s);
+        Trace(d.rows.call, start_z, start_s);
         const int found = weg(z, s, ziel_z, ziel_s);
         ShowParameters(start_z, start_s, ziel_z, ziel_s);
         if (found) {
-            Trace(d.markRow + 1, z, s);
+            Trace(d.rows.found, z, s);
             return 1;
         }
-        Trace(d.markRow + 2, z, s);
+        Trace(d.rows.failed, z, s);
     }
     labyrinth[start_z][start_s] = '-';
-    Trace(83, start_z, start_s);
+    Trace(kDeadEndRow, start_z, start_s);
     return 0;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The demonstrated program's trace points: each makes the value of its trace
 // point from the program's state (the grid, the watch values, the search's
-// depth) and hands it over.
+// depth) and hands it over. They name their listing rows by the listing's
+// own table of traced rows.
 
+#include "trace/source_listing.h"
 #include "trace/trace.h"
 
 // The value of a trace point at listing row with maze position z, s: the

@@ -1,19 +1,54 @@
 #include "platform/number_prompt.h"
 
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLabel>
+#include <QPointer>
 #include <QString>
+#include <QStyle>
+
+#include "res/resource.h"
+#include "res/string_table.h"
+
+namespace {
+
+// A title bar holds the window's icon and its buttons beside the title, each
+// about two lines of text wide, in a font that is often bold.
+constexpr int kTitleBarLines = 10;
+
+// The dialog lays itself out at its contents' size: its label is made wide
+// enough that the window manager's title bar shows the whole title.
+void MakeRoomForTitle(QInputDialog& dialog) {
+    QFont bold = dialog.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const QStyle* style = dialog.style();
+    const int margins = style->pixelMetric(QStyle::PM_LayoutLeftMargin) + style->pixelMetric(QStyle::PM_LayoutRightMargin);
+    const int width = metrics.horizontalAdvance(dialog.windowTitle()) + kTitleBarLines * metrics.height();
+    if (auto* label = dialog.findChild<QLabel*>()) label->setMinimumWidth(width - margins);
+}
+
+}  // namespace
 
 // In the parent's font, so that it grows with a window the zoom scales.
 std::optional<int> AskForNumber(CWnd& parent, const std::string& title, const std::string& label, int value,
                                 int minimum, int maximum) {
-    QInputDialog dialog(parent.GetSafeHwnd());
-    if (parent.GetSafeHwnd()) dialog.setFont(parent.GetSafeHwnd()->font());
-    dialog.setInputMode(QInputDialog::IntInput);
-    dialog.setWindowTitle(QString::fromStdString(title));
-    dialog.setLabelText(QString::fromStdString(label));
-    dialog.setIntRange(minimum, maximum);
-    dialog.setIntValue(value);
-    dialog.setIntStep(1);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.intValue();
+    // On the heap: a window destroyed while the dialog asks takes the dialog with it.
+    const QPointer<QInputDialog> dialog = new QInputDialog(parent.GetSafeHwnd());
+    if (parent.GetSafeHwnd()) dialog->setFont(parent.GetSafeHwnd()->font());
+    dialog->setInputMode(QInputDialog::IntInput);
+    dialog->setWindowTitle(QString::fromStdString(title));
+    dialog->setLabelText(QString::fromStdString(label));
+    dialog->setIntRange(minimum, maximum);
+    dialog->setIntValue(value);
+    dialog->setIntStep(1);
+    dialog->setOkButtonText(QString::fromUtf8(LoadResourceString(IDS_OK)));
+    dialog->setCancelButtonText(QString::fromUtf8(LoadResourceString(IDS_CANCEL)));
+    MakeRoomForTitle(*dialog);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (!dialog) return std::nullopt;
+    const int number = dialog->intValue();
+    delete dialog;
+    if (!accepted) return std::nullopt;
+    return number;
 }

@@ -47,8 +47,16 @@ Rect CWnd::GetClientRect() const {
     return {0, 0, m_widget->width(), m_widget->height()};
 }
 
+// A control switched off with the focus hands it to its window, where the
+// window's keys work, rather than to the next control in the tab order.
 void CWnd::EnableWindow(bool enable) {
-    if (m_widget) m_widget->setEnabled(enable);
+    if (!m_widget) return;
+    if (!enable && m_widget->hasFocus() && !m_widget->isWindow()) m_widget->window()->setFocus(Qt::OtherFocusReason);
+    m_widget->setEnabled(enable);
+}
+
+void CWnd::SetFocus() {
+    if (m_widget) m_widget->setFocus(Qt::OtherFocusReason);
 }
 
 bool CWnd::IsWindowEnabled() const { return m_widget && m_widget->isEnabled(); }
@@ -82,6 +90,12 @@ void CWnd::SetFont(const CFont& font) {
 
 int CWnd::GetTextWidth(const std::string& text) const {
     return m_widget ? m_widget->fontMetrics().horizontalAdvance(QString::fromStdString(text)) : 0;
+}
+
+int CWnd::GetTextHeight(const std::string& text, int width) const {
+    if (!m_widget) return 0;
+    const QRect room(0, 0, std::max(width, 1), QWIDGETSIZE_MAX);
+    return m_widget->fontMetrics().boundingRect(room, Qt::TextWordWrap, QString::fromStdString(text)).height();
 }
 
 void CWnd::ShowWindow(bool show) {

@@ -34,13 +34,18 @@ public:
     // A window's outer rectangle on the screen, frame included.
     Rect GetWindowRect() const;
 
+    // A control switched off with the focus gives it to its window.
     void EnableWindow(bool enable);
+    // The keyboard focus on this window or control itself.
+    void SetFocus();
     bool IsWindowEnabled() const;
     void SetWindowText(const std::string& text);
     std::string GetWindowText() const;
     void SetFont(const CFont& font);
     // How wide text is in the window's font.
     int GetTextWidth(const std::string& text) const;
+    // How high text is in the window's font, wrapped at word breaks to width.
+    int GetTextHeight(const std::string& text, int width) const;
     // What the window's palette fills its background with.
     Color GetBackgroundColor() const;
     void ShowWindow(bool show);

@@ -34,7 +34,7 @@ constexpr std::array kLabyrinthControls = {
 
 constexpr std::array kAboutControls = {
     ControlTemplate{IDC_STATIC, ControlKind::StaticIcon, "", 11, 17, 20, 20, 0, IDR_MAINFRAME},
-    ControlTemplate{IDC_STATIC, ControlKind::StaticText, "Vorlo Version 1.0", 40, 10, 119, 8, kNoPrefix},
+    ControlTemplate{IDC_STATIC, ControlKind::StaticText, "Labyrinth Version " LABYRINTH_VERSION, 40, 10, 119, 8, kNoPrefix},
     ControlTemplate{IDC_STATIC, ControlKind::StaticText, "Labyrinth-Lehrbeispiel", 40, 25, 119, 8, 0},
     ControlTemplate{IDOK, ControlKind::PushButton, "OK", 178, 7, 50, 14, kDefaultButton | kTabStop},
 };
@@ -91,7 +91,7 @@ constexpr std::array kDialogs = {
                    kPopup | kVisible | kCaption | kSystemMenu | kSizingBorder | kMinimizeBox |
                        kMaximizeBox | kAppWindow,
                    kLabyrinthControls},
-    DialogTemplate{IDD_ABOUTBOX, "Info über Vorlo", "MS Sans Serif", 8, 235, 55,
+    DialogTemplate{IDD_ABOUTBOX, "Info über Labyrinth", "MS Sans Serif", 8, 235, 55,
                    kModalFrame | kCaption | kSystemMenu, kAboutControls},
     DialogTemplate{IDD_HELP, "Tasten", "MS Sans Serif", 8, 327, 180, kModalFrame | kCaption | kSystemMenu,
                    kHelpControls},

@@ -18,6 +18,10 @@ constexpr int IDS_MINIMIZE = 203;
 constexpr int IDS_MAXIMIZE = 204;
 constexpr int IDS_CLOSE = 205;
 
+// The buttons of the small standard dialogs (asking for a number).
+constexpr int IDS_OK = 206;
+constexpr int IDS_CANCEL = 207;
+
 // Controls of the main window.
 constexpr int IDC_SOURCE_LIST = 1000;
 constexpr int IDC_START = 1001;

@@ -10,7 +10,7 @@ struct StringEntry {
 };
 
 constexpr StringEntry kStrings[] = {
-    {IDS_ABOUTBOX, "Inf&o über Vorlo..."},
+    {IDS_ABOUTBOX, "Inf&o über Labyrinth..."},
     {IDS_PRESENTER_MODE, "&Präsentationsmodus\tF11"},
     {IDS_CALLVIEW, "&Aufrufe\tF2"},
     {IDS_RESTORE, "&Wiederherstellen"},
@@ -19,6 +19,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_MINIMIZE, "Mi&nimieren"},
     {IDS_MAXIMIZE, "Ma&ximieren"},
     {IDS_CLOSE, "&Schließen\tAlt+F4"},
+    {IDS_OK, "OK"},
+    {IDS_CANCEL, "Abbrechen"},
 };
 
 }  // namespace

@@ -108,3 +108,15 @@ const char* const g_sourceLines[kSourceLineCount] = {
     "        printf( \"Keine Loesung gefunden!\\n\");",
     "    }",
 };
+
+bool IsTracedRow(int row) {
+    for (const int traced : kTracedRows)
+        if (traced == row) return true;
+    return false;
+}
+
+std::optional<ListingFunction> FunctionOfRow(int row) {
+    for (const ListingFunction& function : kListingFunctions)
+        if (row >= function.head && row <= function.end) return function;
+    return std::nullopt;
+}

@@ -24,18 +24,28 @@ bool InListing(int row) { return row >= 0 && row < kSourceLineCount; }
 
 }  // namespace
 
+std::optional<int> HoldingRow(int row) {
+    const std::optional<ListingFunction> function = FunctionOfRow(row);
+    if (!function) return std::nullopt;
+    for (int later = row; later <= function->end; ++later)
+        if (IsTracedRow(later)) return later;
+    return std::nullopt;
+}
+
 void StopRules::SetBreakpoints(const std::set<int>& rows) {
     std::lock_guard lock(m_mutex);
     m_breakpoints.reset();
     for (const int row : rows)
-        if (InListing(row)) m_breakpoints.set(std::size_t(row));
+        if (IsTracedRow(row)) m_breakpoints.set(std::size_t(row));
 }
 
-bool StopRules::ToggleBreakpoint(int row) {
-    if (!InListing(row)) return false;
+BreakpointToggle StopRules::ToggleBreakpoint(int row) {
+    const std::optional<int> holding = HoldingRow(row);
+    if (!holding) return {};
     std::lock_guard lock(m_mutex);
-    m_breakpoints.flip(std::size_t(row));
-    return true;
+    const bool set = !m_breakpoints.test(std::size_t(*holding));
+    m_breakpoints.set(std::size_t(*holding), set);
+    return {set ? BreakpointToggle::Kind::Set : BreakpointToggle::Kind::Cleared, *holding};
 }
 
 bool StopRules::HasBreakpoint(int row) const {

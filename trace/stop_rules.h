@@ -36,11 +36,27 @@ struct RunTarget {
     int value = 0;
 };
 
+// The row a breakpoint set on a listing row holds at: the row itself if a
+// trace point reaches it, else the next row of its function that one reaches,
+// as a debugger moves a breakpoint off a line without code; none where no
+// later row of its function is reached, or between functions.
+std::optional<int> HoldingRow(int row);
+
+// What a toggle did: set or cleared the breakpoint on the row it holds at, or
+// refused one that could never hold.
+struct BreakpointToggle {
+    enum class Kind { Refused, Set, Cleared } kind = Kind::Refused;
+    int row = -1;  // where it holds
+
+    bool operator==(const BreakpointToggle&) const = default;
+};
+
 class StopRules {
 public:
+    // Keeps only the rows a breakpoint can hold on.
     void SetBreakpoints(const std::set<int>& rows);
-    // Sets or clears a row's breakpoint; false for a row not in the listing.
-    bool ToggleBreakpoint(int row);
+    // Sets or clears the breakpoint of the row a breakpoint on row holds at.
+    BreakpointToggle ToggleBreakpoint(int row);
     bool HasBreakpoint(int row) const;
     std::set<int> Breakpoints() const;
 

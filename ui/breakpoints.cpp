@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "platform/profile.h"
-#include "trace/stop_rules.h"
 
 namespace {
 
@@ -43,11 +42,25 @@ void BreakpointMarks::Attach(CListCtrl& listing) {
     for (const int row : g_stopRules.Breakpoints()) Mark(row);
 }
 
-bool BreakpointMarks::Toggle(int row) {
-    if (!g_stopRules.ToggleBreakpoint(row)) return false;
-    Mark(row);
+std::optional<BreakpointToggle> BreakpointMarks::Toggle(int row) {
+    if (row < 0 || row >= kSourceLineCount) return std::nullopt;
+    const BreakpointToggle toggle = g_stopRules.ToggleBreakpoint(row);
+    if (toggle.kind == BreakpointToggle::Kind::Refused) return toggle;
+    Mark(toggle.row);
     WriteProfileString(kSection, kEntry, BreakpointRowsText(g_stopRules.Breakpoints()));
-    return true;
+    return toggle;
+}
+
+// Rows counted from 1, as the stop's note counts them.
+std::string BreakpointNote(int row, const BreakpointToggle& toggle) {
+    const std::string asked = "Zeile " + std::to_string(row + 1);
+    if (toggle.kind == BreakpointToggle::Kind::Refused) {
+        if (!FunctionOfRow(row)) return "Kein Haltepunkt, " + asked + " steht in keiner Funktion";
+        return "Kein Haltepunkt, ab " + asked + " hat die Funktion keinen Schritt";
+    }
+    if (toggle.row == row) return "";
+    const char* done = toggle.kind == BreakpointToggle::Kind::Set ? " gesetzt, " : " gel\u00f6scht, ";
+    return "Haltepunkt in Zeile " + std::to_string(toggle.row + 1) + done + asked + " hat keinen Schritt";
 }
 
 std::optional<Color> BreakpointBackground(int row) {

@@ -1,13 +1,10 @@
 #include "ui/cell_pick.h"
 
 #include "platform/console_window.h"
+#include "trace/source_listing.h"
 #include "trace/trace.h"
 
 namespace {
-
-// Listing rows highlighted while the run reads the start and the goal.
-constexpr int kStartPromptRow = 95;
-constexpr int kGoalPromptRow = 97;
 
 // The largest index i with i*length/count <= offset is the one whose cell
 // holds offset: i*length/count <= offset exactly when

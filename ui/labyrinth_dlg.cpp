@@ -53,8 +53,12 @@ void CLabyrinthDlg::RunOperations(const std::function<void()>& operations) {
     if (!ran) operations();
 }
 
+// A highlight that leaves a prompt row ends the prompt's note.
 void CLabyrinthDlg::SetItemSelected(int item, bool selected) {
-    RunOnInterfaceThread([&] { m_sourceList.SetItemSelected(item, selected); });
+    RunOnInterfaceThread([&] {
+        m_sourceList.SetItemSelected(item, selected);
+        if (selected) ShowNotes();
+    });
 }
 
 void CLabyrinthDlg::EnsureVisible(int item) {
@@ -109,7 +113,7 @@ void CLabyrinthDlg::EnableStep(bool enable) {
         m_step.EnableWindow(enable);
         if (enable) return;
         m_stopNoted = false;
-        ShowStopNote();
+        SetBreakpointNote("");
     });
 }
 
@@ -123,12 +127,38 @@ void CLabyrinthDlg::ShowStop(const Stop& stop) {
     RunOnInterfaceThread([&] {
         m_stopNote.SetWindowText(StopText(stop));
         m_stopNoted = true;
-        ShowStopNote();
+        SetBreakpointNote("");
         ShowPosition();
     });
 }
 
-void CLabyrinthDlg::ShowStopNote() { m_stopNote.ShowWindow(m_stopNoted && !m_lookBack.IsLookingBack()); }
+void CLabyrinthDlg::ShowNotes() {
+    const bool breakpoint = m_breakpointNoted;
+    const bool past = !breakpoint && m_lookBack.IsLookingBack();
+    const bool stop = !breakpoint && !past && m_stopNoted;
+    const bool prompt = !breakpoint && !past && !stop && m_promptTyping.WantsNote();
+    m_breakpointNote.ShowWindow(breakpoint);
+    m_lookBack.ShowNote(past);
+    m_stopNote.ShowWindow(stop);
+    m_promptTyping.ShowNote(prompt);
+}
+
+bool CLabyrinthDlg::ToggleBreakpoint(int row) {
+    const std::optional<BreakpointToggle> toggle = m_breakpoints.Toggle(row);
+    if (!toggle) return false;
+    SetBreakpointNote(BreakpointNote(row, *toggle));
+    return true;
+}
+
+// In presenter mode the notes' line grows for a note that needs more, and
+// shrinks again once it goes.
+void CLabyrinthDlg::SetBreakpointNote(const std::string& note) {
+    const bool relayout = m_presenterMode.IsOn() && (m_breakpointNoted || !note.empty());
+    m_breakpointNote.SetWindowText(note);
+    m_breakpointNoted = !note.empty();
+    if (relayout) Relayout();
+    ShowNotes();
+}
 
 void CLabyrinthDlg::ShowPosition() {
     m_position.Show(m_lookBack.ShownIndex(), int(g_runLog.Count()), g_runLog.Dropped());
@@ -173,6 +203,7 @@ bool CLabyrinthDlg::OnInitDialog() {
     m_step.SetToolTip(kStepKeysHint);
     m_lookBack.Create();
     m_stopNote.Create("", *this);
+    m_breakpointNote.Create("", *this);
     m_position.Create(*this, [this](int index) {
         if (!m_lookBack.GoTo(index)) ShowPosition();
     });
@@ -204,7 +235,7 @@ void CLabyrinthDlg::CreateCallView() {
     m_callView.Create({*this, m_sourceList, [this]() -> const ShownTracePoint& { return ShownNow(); },
                        [this] { return MazeArea(); }, [this] { Relayout(); }});
     m_lookBack.onMove = [this] {
-        ShowStopNote();
+        SetBreakpointNote("");
         ShowPosition();
         if (m_lookBack.IsLookingBack())
             m_callView.ShowPast(std::size_t(m_lookBack.ShownIndex()));
@@ -246,10 +277,18 @@ void CLabyrinthDlg::OnSize(unsigned, int cx, int cy) {
     m_callView.SetPane(m_presenterMode.IsOn());
     Rect notes;
     if (m_presenterMode.IsOn()) {
-        // The layout may have narrowed the watch frame for the last size.
-        m_windowScale.ResetSizes();
-        const PresenterPlaces places = LayoutPresenterWindow(
-            *this, controls, cx, cy, {m_position.TextWidthNeeded(), m_callView.PaneHeight()});
+        PresenterRoom room{m_position.TextWidthNeeded(), m_callView.PaneHeight()};
+        const auto layOut = [&] {
+            // The layout may have narrowed the watch frame for the last size.
+            m_windowScale.ResetSizes();
+            return LayoutPresenterWindow(*this, controls, cx, cy, room);
+        };
+        PresenterPlaces places = layOut();
+        if (m_breakpointNoted) {
+            const Rect line = places.notes;
+            room.notesHeight = m_breakpointNote.GetTextHeight(m_breakpointNote.GetWindowText(), line.right - line.left);
+            if (room.notesHeight > line.bottom - line.top) places = layOut();
+        }
         notes = places.notes;
         m_position.PlaceAt(places.positionBar, places.positionText);
         m_callView.PlacePane(places.callView);
@@ -260,6 +299,7 @@ void CLabyrinthDlg::OnSize(unsigned, int cx, int cy) {
     }
     m_lookBack.Place(notes);
     m_stopNote.MoveWindow(notes);
+    m_breakpointNote.MoveWindow(notes);
     m_promptTyping.Place(notes);
 }
 
@@ -293,8 +333,12 @@ void CLabyrinthDlg::OnActivate(bool active) {
 
 void CLabyrinthDlg::OnCommand(int id) {
     if (id == IDC_START) {
+        // Where every key of the run works; a field, the listing or the
+        // slider would keep Home, End and the paging keys for itself.
+        SetFocus();
         m_lookBack.Drop();
         m_promptTyping.HideNote();
+        SetBreakpointNote("");
         ::OnStart();
         ShowPosition();
     } else if (id == IDC_STEP) {
@@ -308,7 +352,7 @@ void CLabyrinthDlg::OnCommand(int id) {
 }
 
 void CLabyrinthDlg::OnListItemDoubleClicked(int id, int item) {
-    if (id == IDC_SOURCE_LIST) m_breakpoints.Toggle(item);
+    if (id == IDC_SOURCE_LIST) ToggleBreakpoint(item);
 }
 
 // In presenter mode a remote's key must never end the lesson.
@@ -325,7 +369,10 @@ void CLabyrinthDlg::OnListItemChanged(int id, int item) {
 }
 
 bool CLabyrinthDlg::PreTranslateMessage(const KeyMessage& message) {
-    if (m_promptTyping.OnKey(message)) return true;
+    if (m_promptTyping.OnKey(message)) {
+        SetBreakpointNote("");
+        return true;
+    }
     const KeyAction action = WindowKeyAction(message, m_presenterMode.IsOn());
     switch (action) {
     case KeyAction::Start:
@@ -370,7 +417,7 @@ bool CLabyrinthDlg::OnRunKey(KeyAction action) {
         AskForStep();
         return true;
     case KeyAction::ToggleBreakpoint:
-        return m_breakpoints.Toggle(row);
+        return ToggleBreakpoint(row);
     case KeyAction::Continue:
         return GoOn(ContinueRun);
     case KeyAction::RunToCursor:

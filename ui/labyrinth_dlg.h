@@ -74,8 +74,14 @@ private:
     bool GoOn(const std::function<bool()>& goOn);
     void AskForStep();
     void ShowPosition();
-    // The stop's note shows while the run waits there and no look back hides it.
-    void ShowStopNote();
+    // One note at a time where the notes go, the first that has something to
+    // say of: a breakpoint just set elsewhere than asked, the look back's, the
+    // stop's, the terminal's prompt's.
+    void ShowNotes();
+    // F9 or a double click on a listing row.
+    bool ToggleBreakpoint(int row);
+    // The note of the last toggle, "" for none.
+    void SetBreakpointNote(const std::string& note);
     void Relayout();
     // Enter and Escape close the window only when nothing would be lost.
     bool KeepsOpen() const;
@@ -101,6 +107,8 @@ private:
     bool m_inTrip = false;  // in a trace point's operations
     CStatic m_stopNote;  // why the run waits, when not for the slider
     bool m_stopNoted = false;
+    CStatic m_breakpointNote;  // until the window shows something new
+    bool m_breakpointNoted = false;
     PositionBar m_position;
     BreakpointMarks m_breakpoints;
     LookBack m_lookBack{g_runLog, {*this, m_mazeFrame, m_sourceList, m_editStartZ, m_editStartS, m_editZielZ,

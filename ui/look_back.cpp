@@ -58,7 +58,6 @@ void LookBack::ShowPast(int index) {
     for (int i = 0; i < 4; ++i) fields[i]->SetWindowText(std::to_string(point.watch[i]));
     const std::size_t dropped = m_log.Dropped();
     m_note.SetWindowText(NoteText(dropped + index + 1, dropped + m_log.Count()));
-    m_note.ShowWindow(true);
     // After the run Step stays enabled while there is a way forward.
     m_c.step.EnableWindow(true);
     RepaintMaze();

@@ -33,6 +33,9 @@ public:
     void Create();
     // The note to the left of the watch frame, after every layout.
     void Place(const Rect& place);
+    // The note is one of the window's notes, of which its owner shows one
+    // at a time: shown only while the past is.
+    void ShowNote(bool show) { m_note.ShowWindow(show && IsLookingBack()); }
 
     // Shows trace point index of the run's log, or the live window for
     // LiveIndex(); false, and nothing changed, where the run does not hold

@@ -28,6 +28,13 @@ bool PromptTyping::OnKey(const KeyMessage& message) {
         return false;
     }
     if (HasConsoleWindow()) return ForwardKeyToConsoleWindow(typed);
-    m_note.ShowWindow(true);
+    m_typedHere = true;
     return true;
 }
+
+void PromptTyping::HideNote() {
+    m_typedHere = false;
+    m_note.ShowWindow(false);
+}
+
+bool PromptTyping::WantsNote() const { return m_typedHere && AskedFor() != Prompt::None; }

@@ -20,9 +20,14 @@ public:
     // True if the key was one for the prompt, and so taken.
     bool OnKey(const KeyMessage& message);
     // The main window went to the background, or a run begins.
-    void HideNote() { m_note.ShowWindow(false); }
+    void HideNote();
+    // The note has something to say while the terminal is still asked for
+    // input; its owner shows it if no other note of the window shows.
+    bool WantsNote() const;
+    void ShowNote(bool show) { m_note.ShowWindow(show); }
 
 private:
     CDialog& m_dialog;
     CStatic m_note;
+    bool m_typedHere = false;  // keys for the terminal's prompt came to the window
 };

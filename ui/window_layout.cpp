@@ -86,7 +86,7 @@ PresenterPlaces LayoutPresenterWindow(CDialog& dialog, const WindowControls& c, 
     }
 
     // The notes' line above the watch frame, the maze frame above that.
-    const int noteHeight = Height(c.editStartZ.GetRectInParent());
+    const int noteHeight = std::max(Height(c.editStartZ.GetRectInParent()), room.notesHeight);
     const int watchTop = frame.top - lift;
     places.notes = {6, watchTop - 6 - noteHeight, m, watchTop - 6};
     const Rect maze = c.mazeFrame.GetRectInParent();

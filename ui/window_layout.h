@@ -31,6 +31,7 @@ void LayoutWindow(CDialog& dialog, const WindowControls& controls, int cx, int c
 struct PresenterRoom {
     int positionTextWidth = 0;  // the widest text beside the position bar
     int callViewHeight = 0;  // 0 while the call view is closed
+    int notesHeight = 0;  // a note that needs more than a line, else 0
 };
 struct PresenterPlaces {
     Rect notes;

@@ -33,7 +33,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const std::string kAboutTitle = "Info über Vorlo";
+const std::string kAboutTitle = "Info über Labyrinth";
 const std::string kStartPrompt = "\nStart (Zeile Spalte): ";
 // How long closing a window may take to end the process.
 constexpr auto kPromptly = std::chrono::seconds(1);

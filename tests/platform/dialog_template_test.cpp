@@ -184,7 +184,7 @@ private slots:
         QVERIFY(about.Create());
         QWidget* window = about.GetSafeHwnd();
         QVERIFY(!window->isVisible());  // its template has no visible style
-        QCOMPARE(window->windowTitle(), QString("Info über Vorlo"));
+        QCOMPARE(window->windowTitle(), QString("Info über Labyrinth"));
         QCOMPARE(window->windowType(), Qt::Dialog);
         QCOMPARE(window->minimumSize(), QSize(353, 89));
         QCOMPARE(window->maximumSize(), QSize(353, 89));
@@ -203,7 +203,8 @@ private slots:
         }
         QVERIFY(icon);
         QCOMPARE(icon->geometry(), QRect(17, 28, 32, 32));  // an icon keeps its own size
-        QVERIFY(texts.contains("Vorlo Version 1.0"));
+        // The version is the project's, as --version gives it.
+        QVERIFY(texts.contains("Labyrinth Version " LABYRINTH_VERSION));
         QCOMPARE(texts.size(), 2);
     }
 };

@@ -88,6 +88,55 @@ TEST_F(CoreTest, HighlightRestsOnlyOnRowsThatCarryATracePointOrAPrompt) {
     EXPECT_GE(highlighted.size(), allowed.size() - 6);
 }
 
+// The listing's table of traced rows is what whole runs reach: every run
+// that passes each branch of the search (each direction found and failed,
+// the goal, a dead end, a found and a lost search) highlights exactly those
+// rows by trace points, and only the prompts without one.
+TEST_F(CoreTest, TracedRowsAreTheRowsWholeRunsReach) {
+    const struct {
+        const char* maze;
+        const char* input;
+    } runs[] = {
+        {"#####\n#   #\n#####\n", "1 3 1 1\n"},               // left, after failing right
+        {"#####\n#   #\n#####\n", "1 1 1 3\n"},               // right
+        {"###\n# #\n# #\n# #\n###\n", "1 1 3 1\n"},        // down
+        {"###\n# #\n# #\n# #\n###\n", "3 1 1 1\n"},        // up, after failing down
+        {"######\n#    #\n# ## #\n#    #\n######\n", "3 1 0 0\n"},  // lost, every way failing
+    };
+    std::set<int> traced;
+    std::set<int> highlightedOnly;
+    for (const auto& run : runs) {
+        folder.WriteMaze(run.maze);
+        window.ClearRecords();
+        CaptureConsole(run.input, [] {
+            OnStart();
+            WorkerThread::JoinAll();
+        });
+        for (const std::string& line : window.TraceLines())
+            (line[0] == 'T' ? traced : highlightedOnly).insert(std::stoi(line.substr(2)));
+    }
+    EXPECT_EQ(traced, std::set<int>(std::begin(kTracedRows), std::end(kTracedRows)));
+    EXPECT_EQ(highlightedOnly, (std::set<int>{kStartPromptRow, kGoalPromptRow}));
+    for (int row = 0; row < kSourceLineCount; ++row) EXPECT_EQ(IsTracedRow(row), traced.count(row) == 1) << row;
+}
+
+// Each function of the table spans its head, at no indent, to its closing
+// brace, one level in, as the listing's text has them.
+TEST(SourceListing, FunctionsSpanTheirHeadToTheirClosingBrace) {
+    int previousEnd = -1;
+    for (const ListingFunction& function : kListingFunctions) {
+        EXPECT_GT(function.head, previousEnd);
+        EXPECT_NE(g_sourceLines[function.head][0], ' ') << function.head;
+        EXPECT_STREQ(g_sourceLines[function.head + 1], "    {") << function.head;
+        EXPECT_STREQ(g_sourceLines[function.end], "    }") << function.end;
+        for (int row = function.head; row <= function.end; ++row)
+            EXPECT_EQ(FunctionOfRow(row)->head, function.head) << row;
+        for (int row = previousEnd + 1; row < function.head; ++row) EXPECT_FALSE(FunctionOfRow(row)) << row;
+        previousEnd = function.end;
+    }
+    EXPECT_EQ(previousEnd, kSourceLineCount - 1);
+}
+
 // The listing is the real C program: compiled and run on a maze, it prints
 // what a run of the demonstration prints.
 TEST_F(CoreTest, ListingCompilesAndBehavesLikeTheRun) {

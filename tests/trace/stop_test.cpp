@@ -60,8 +60,58 @@ TEST_F(StopTest, ABreakpointStopsARunAtAnySpeedAsSpeedZeroPauses) {
     }
 }
 
+// A breakpoint asked for on a row without a trace point holds at the next row
+// of its function that has one, as a debugger moves it off a line without
+// code; where no later row of the function has one, it is refused.
+TEST(BreakpointRows, HoldAtTheNextTracedRowOfTheirFunction) {
+    const struct {
+        int asked;
+        std::optional<int> holding;
+    } cases[] = {
+        {80, 80},                     // a call: its own row
+        {65, 68},                     // the test downwards: its call
+        {77, 80},                     // the test to the right
+        {56, 57},                     // the '+' assignment: the return after it
+        {53, 57},                     // weg's opening brace, past the goal test
+        {7, 31},                      // inside lesen: its closing brace
+        {94, 100},                    // the start prompt has a highlight, no trace point
+        {103, 104},                   // the failure's printf
+        {84, std::nullopt},           // return 0;
+        {85, std::nullopt},           // weg's closing brace
+        {0, std::nullopt},            // an include, before every function
+        {86, std::nullopt},           // the blank row between two functions
+        {-1, std::nullopt},           // no row
+        {kSourceLineCount, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HoldingRow(c.asked), c.holding) << "row " << c.asked;
+}
+
+TEST(BreakpointRows, ToggleSetsAndClearsWhereTheBreakpointHolds) {
+    using Kind = BreakpointToggle::Kind;
+    StopRules rules;
+    EXPECT_EQ(rules.ToggleBreakpoint(65), (BreakpointToggle{Kind::Set, 68}));
+    EXPECT_EQ(rules.Breakpoints(), std::set<int>{68});
+    EXPECT_EQ(rules.ToggleBreakpoint(66), (BreakpointToggle{Kind::Cleared, 68}));
+    EXPECT_EQ(rules.ToggleBreakpoint(84), (BreakpointToggle{Kind::Refused, -1}));
+    EXPECT_TRUE(rules.Breakpoints().empty());
+    // Rows from elsewhere (the settings) that could never hold are not kept.
+    rules.SetBreakpoints({3, 65, 84, 80, 95, 200});
+    EXPECT_EQ(rules.Breakpoints(), std::set<int>{80});
+}
+
+// Set on the test to the right, the breakpoint stops the corridor's run at
+// the call to the right, in the first call of weg.
+TEST_F(StopTest, ABreakpointOnADirectionTestStopsAtItsCall) {
+    EXPECT_EQ(g_stopRules.ToggleBreakpoint(77).row, 80);
+    Start(10);
+    EXPECT_EQ(HeldAt(), "T 80 1 1 1 1 1 3");
+    g_stopRules.SetBreakpoints({});
+    ResumeRun();
+    Ended();
+}
+
 TEST_F(StopTest, ContinueGoesAtFullSpeedToTheNextBreakpointThenToTheEnd) {
-    g_stopRules.SetBreakpoints({57, 3});  // row 3 is no trace point's
+    g_stopRules.SetBreakpoints({57});
     Start(0);
     EXPECT_EQ(HeldAt(), "T 87 -2 0 0 0 0 0");
     EXPECT_TRUE(ContinueRun());

@@ -33,7 +33,7 @@ namespace {
 const char kMaze[] = "######\n#    #\n# ## #\n#    #\n######\n";
 
 // Rows that carry a trace point or a console prompt.
-const std::set<int> kTracedRows = {6,  31, 33, 50, 52, 57, 62, 63, 64, 68, 69, 70, 74, 75,
+const std::set<int> kHighlightableRows = {6,  31, 33, 50, 52, 57, 62, 63, 64, 68, 69, 70, 74, 75,
                                    76, 80, 81, 82, 83, 87, 91, 92, 95, 97, 100, 101, 102, 104};
 
 unsigned SeedFromEnvironment() {
@@ -259,7 +259,7 @@ void InteractionStressTest::CheckInvariants(const QString& where) {
         const int traced = g_nSelectedRow;
         const std::set<int> selected = SelectedRows(*m_dialog);
         if (traced < 0) return g_pWorker == nullptr || selected.size() <= 1;
-        return kTracedRows.count(traced) == 1 && (selected.empty() || selected == std::set<int>{traced});
+        return kHighlightableRows.count(traced) == 1 && (selected.empty() || selected == std::set<int>{traced});
     };
     QVERIFY2(QTest::qWaitFor(highlightOnATracedRow, 5000), place);
     const auto* speed = qobject_cast<QSlider*>(m_dialog->GetDlgItem(IDC_SPEED));

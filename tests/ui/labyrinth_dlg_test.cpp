@@ -34,7 +34,7 @@ void CloseAboutBoxWhenShown(QString& caption) {
     auto* poll = new QTimer;
     QObject::connect(poll, &QTimer::timeout, [poll, &caption] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->isVisible() && window->windowTitle() == "Info über Vorlo") {
+            if (window->isVisible() && window->windowTitle() == "Info über Labyrinth") {
                 caption = window->windowTitle();
                 QTest::keyClick(window, Qt::Key_Escape);
                 poll->deleteLater();
@@ -255,7 +255,7 @@ private slots:
         const QList<QAction*> entries = dialog.GetSystemMenu()->GetSafeHmenu()->actions();
         QVERIFY(entries.size() >= 3);
         QAction* about = entries.last();
-        QCOMPARE(about->text(), QString("Inf&o über Vorlo..."));
+        QCOMPARE(about->text(), QString("Inf&o über Labyrinth..."));
         QCOMPARE(about->data().toUInt(), IDM_ABOUTBOX);
         QVERIFY(entries[entries.size() - 2]->isSeparator());
         QVERIFY(!entries[entries.size() - 3]->isSeparator());  // the window commands come before
@@ -263,7 +263,7 @@ private slots:
         QString caption;
         CloseAboutBoxWhenShown(caption);
         about->trigger();  // returns once the about box has closed
-        QCOMPARE(caption, QString("Info über Vorlo"));
+        QCOMPARE(caption, QString("Info über Labyrinth"));
         QVERIFY(dialog.GetSafeHwnd()->isVisible());
     }
 

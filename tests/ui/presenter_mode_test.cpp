@@ -133,16 +133,29 @@ private slots:
         QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
         QVERIFY(ServeUntil([] { return RunIsHeld(); }, std::chrono::seconds(10)));
         g_stopRules.SetBreakpoints({});
-        const QRect mazeFrame = dialog.GetDlgItem(IDC_MAZE_FRAME)->geometry();
+        // Wrapped at word breaks, as the notes are.
         const auto wholeAndClear = [&](const QLabel* note) {
-            return note && note->isVisible() && !note->geometry().intersects(mazeFrame) &&
+            if (!note) return false;
+            const QRect needed = note->fontMetrics().boundingRect(QRect(0, 0, note->width(), QWIDGETSIZE_MAX),
+                                                                  Qt::TextWordWrap, note->text());
+            return note->isVisible() && !note->geometry().intersects(dialog.GetDlgItem(IDC_MAZE_FRAME)->geometry()) &&
                    !note->geometry().intersects(dialog.GetDlgItem(IDC_WATCH_FRAME)->geometry()) &&
-                   note->fontMetrics().horizontalAdvance(note->text()) <= note->width() &&
-                   note->fontMetrics().height() <= note->height();
+                   needed.width() <= note->width() && needed.height() <= note->height();
         };
         QVERIFY(wholeAndClear(LabelStarting(dialog, "Haltepunkt in Zeile 81")));
+        // The notes of F9 on rows without a trace point, moved on and refused,
+        // take the lines they need while they show.
+        const QRect mazeFrame = dialog.GetDlgItem(IDC_MAZE_FRAME)->geometry();
+        for (const int row : {65, 84}) {
+            FocusRow(dialog, row);
+            QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_F9);
+            QVERIFY2(wholeAndClear(LabelStarting(dialog, row == 65 ? "Haltepunkt in Zeile 69" : "Kein Haltepunkt")),
+                     qPrintable(QString("row %1").arg(row)));
+        }
+        g_stopRules.SetBreakpoints({});
         Back(dialog);
         QVERIFY(wholeAndClear(Note(dialog)));
+        QCOMPARE(dialog.GetDlgItem(IDC_MAZE_FRAME)->geometry(), mazeFrame);
         Forward(dialog);
         PresenterKey(dialog);  // outside presenter mode the maze frame takes the layout's rectangle again
         QVERIFY(dialog.GetDlgItem(IDC_MAZE_FRAME)->geometry().bottom() >

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QInputDialog>
+#include <QPushButton>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -32,13 +33,6 @@ void GoToStep(const CLabyrinthDlg& dialog, int step) {
         ask->accept();
     });
     QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_G, Qt::ControlModifier);
-}
-
-// Gives the listing row the keyboard focus, as a click or the arrow keys do.
-void FocusRow(const CLabyrinthDlg& dialog, int row) {
-    QTreeWidget* listing = Listing(dialog);
-    listing->setCurrentItem(listing->topLevelItem(row), 0, QItemSelectionModel::NoUpdate);
-    dialog.GetDlgItem(IDC_EDIT_START_Z)->setFocus();
 }
 
 // The live trace points on a listing row.
@@ -127,6 +121,33 @@ private slots:
         QCOMPARE(PositionText(dialog), QString("Schritt 10 von 10"));
     }
 
+    // Ctrl+G asks in German, and its title has room beside a title bar's
+    // icon and three buttons: as openbox draws them, about eight lines of
+    // the bold title font wide.
+    void goToStepAsksInGermanUnderItsWholeTitle() {
+        MazeWindow maze(kCorridor, "1 1 1 3\n");
+        CLabyrinthDlg& dialog = maze.dialog;
+        QVERIFY(dialog.Create());
+        QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
+        QVERIFY(WaitForPauseOrEnd(dialog, 1));
+        QStringList buttons;
+        int room = 0;
+        QTimer::singleShot(0, [&] {
+            auto* ask = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!ask) return;
+            for (const QPushButton* button : ask->findChildren<QPushButton*>()) buttons << button->text();
+            QFont bold = ask->font();
+            bold.setBold(true);
+            const QFontMetrics metrics(bold);
+            room = ask->width() - metrics.horizontalAdvance(ask->windowTitle()) - 8 * metrics.height();
+            ask->reject();
+        });
+        QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_G, Qt::ControlModifier);
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{"Abbrechen", "OK"}));
+        QVERIFY2(room >= 0, qPrintable(QString("%1 px short").arg(-room)));
+    }
+
     // Where nothing can be reached the keys do nothing and the run stays.
     void movesWithNothingToReachDoNothing() {
         MazeWindow maze(kCorridor, "1 1 1 3\n");
@@ -177,6 +198,57 @@ private slots:
         Forward(dialog);
         QVERIFY(!LabelStarting(dialog, "Haltepunkt")->isVisible());
         QVERIFY(ServeUntil([] { return g_pWorker == nullptr; }, std::chrono::seconds(20)));
+    }
+
+    // F9 on the test downwards, which no trace point reaches, sets the
+    // breakpoint on the call that follows and says so, and the run stops
+    // there; on return 0; no later row of weg is reached, and F9 says why it
+    // sets none. Only the breakpoint that holds is remembered.
+    void breakpointOffATracedRowMovesOnOrIsRefused() {
+        MazeWindow maze("###\n# #\n# #\n###\n", "1 1 2 1\n");
+        CLabyrinthDlg& dialog = maze.dialog;
+        QVERIFY(dialog.Create());
+        QTreeWidget* listing = Listing(dialog);
+        FocusRow(dialog, 65);
+        QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_F9);
+        QLabel* moved = LabelSaying(dialog, "Haltepunkt in Zeile 69 gesetzt, Zeile 66 hat keinen Schritt");
+        QVERIFY(moved && moved->isVisible());
+        QVERIFY(listing->topLevelItem(68)->background(0).style() != Qt::NoBrush);
+        QVERIFY(listing->topLevelItem(65)->background(0).style() == Qt::NoBrush);
+        QCOMPARE(PrivateSettings::Open().value("Listing/Breakpoints").toString(), QString("69"));
+
+        Speed(dialog)->setValue(10);
+        QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
+        QVERIFY(ServeUntil(Held, std::chrono::seconds(10)));
+        QCOMPARE(SelectedRows(dialog), std::set<int>{68});
+        QVERIFY(LabelSaying(dialog, "Haltepunkt in Zeile 69")->isVisible());
+        QVERIFY(!moved->isVisible());
+
+        FocusRow(dialog, 84);
+        QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_F9);
+        QLabel* refused = LabelSaying(dialog, "Kein Haltepunkt, ab Zeile 85 hat die Funktion keinen Schritt");
+        QVERIFY(refused && refused->isVisible());
+        QCOMPARE(OverlappingTexts(dialog), QStringList());
+        QCOMPARE(g_stopRules.Breakpoints(), std::set<int>{68});
+        for (const int row : {84, 85}) QVERIFY(listing->topLevelItem(row)->background(0).style() == Qt::NoBrush);
+        QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_F8);
+        QVERIFY(ServeUntil([] { return g_pWorker == nullptr; }, std::chrono::seconds(10)));
+        QVERIFY(!refused->isVisible());
+
+        const struct {
+            int row;
+            const char* note;
+        } idle[] = {{65, "Haltepunkt in Zeile 69 gel\u00f6scht, Zeile 66 hat keinen Schritt"},
+                    {3, "Kein Haltepunkt, Zeile 4 steht in keiner Funktion"}};
+        for (const auto& [row, text] : idle) {
+            FocusRow(dialog, row);
+            QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_F9);
+            QLabel* note = LabelSaying(dialog, QString::fromUtf8(text));
+            QVERIFY2(note && note->isVisible(), text);
+            QCOMPARE(OverlappingTexts(dialog), QStringList());
+        }
+        QVERIFY(g_stopRules.Breakpoints().empty());
+        QCOMPARE(PrivateSettings::Open().value("Listing/Breakpoints").toString(), QString());
     }
 
     // F8 goes on at full speed to the next breakpoint and then to the end;
@@ -248,10 +320,11 @@ private slots:
         }
     }
 
-    // Kept for the next start; what does not name a listing row is dropped
-    // without a word, and the file stays as it was until a breakpoint changes.
+    // Kept for the next start; what does not name a listing row, or names one
+    // a breakpoint cannot hold on, is dropped without a word, and the file
+    // stays as it was until a breakpoint changes.
     void breakpointsAreKeptAndDamagedOnesDropped() {
-        PrivateSettings::Open().setValue("Listing/Breakpoints", "53 x 0 106 -4 81");
+        PrivateSettings::Open().setValue("Listing/Breakpoints", "53 x 0 106 -4 81 66 85");
         PrivateSettings::Open().sync();
         QFile file(m_settings.FilePath());
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -43,6 +43,26 @@ inline QLabel* LabelStarting(const CLabyrinthDlg& dialog, const QString& start) 
     return nullptr;
 }
 
+// The window's own label with exactly that text, null if it has none.
+inline QLabel* LabelSaying(const CLabyrinthDlg& dialog, const QString& text) {
+    for (QLabel* label : dialog.GetSafeHwnd()->findChildren<QLabel*>())
+        if (label->text() == text) return label;
+    return nullptr;
+}
+
+// The window's shown texts that lie on one another, in pairs ("a / b");
+// empty when none do.
+inline QStringList OverlappingTexts(const CLabyrinthDlg& dialog) {
+    QList<QLabel*> shown;
+    for (QLabel* label : dialog.GetSafeHwnd()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->isVisible()) shown << label;
+    QStringList pairs;
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        for (qsizetype j = i + 1; j < shown.size(); ++j)
+            if (shown[i]->geometry().intersects(shown[j]->geometry())) pairs << shown[i]->text() + " / " + shown[j]->text();
+    return pairs;
+}
+
 // The note that marks the past, null if the window has none.
 inline QLabel* Note(const CLabyrinthDlg& dialog) { return LabelStarting(dialog, "Rückblick"); }
 

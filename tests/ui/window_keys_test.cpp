@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 
@@ -72,12 +73,6 @@ bool Reach(const CLabyrinthDlg& dialog, State state) {
         return QTest::qWaitFor([] { return g_nSelectedRow == 95; });
     }
     return false;
-}
-
-QLabel* LabelSaying(const CLabyrinthDlg& dialog, const QString& text) {
-    for (QLabel* label : dialog.GetSafeHwnd()->findChildren<QLabel*>())
-        if (label->text() == text) return label;
-    return nullptr;
 }
 
 enum class Effect { Steps, GoesBack, Kept };
@@ -171,6 +166,64 @@ private slots:
         QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_F11);
         QTest::keyClick(start, Qt::Key(key));  // outside presenter mode the idle window closes
         QCOMPARE(dialog.GetSafeHwnd()->isVisible(), run && !pageDown);
+    }
+
+    // Keys typed into the window at the terminal's prompt bring the note that
+    // says where to type; it goes once the terminal is no longer asked, and
+    // no other note ever lies on it: after the run a look back's shows alone.
+    void promptNoteShowsOnlyWhileTheTerminalIsAsked() {
+        MazeWindow maze(kCorridor, "");
+        WaitingInput input;
+        CLabyrinthDlg& dialog = maze.dialog;
+        QVERIFY(dialog.Create());
+        QVERIFY(Reach(dialog, State::AtThePrompt));
+        QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_1);
+        QLabel* note = LabelSaying(dialog, "Eingabe im Terminal");
+        QVERIFY(note && note->isVisible());
+        input.Type("1 1\n");
+        QVERIFY(QTest::qWaitFor([] { return g_nSelectedRow == 97; }));
+        QVERIFY(note->isVisible());  // asked for the goal now
+        input.Type("1 3\n");
+        QVERIFY(ServeUntil([] { return g_pWorker == nullptr; }, std::chrono::seconds(10)));
+        QVERIFY(!note->isVisible());
+        Back(dialog);
+        QVERIFY(ShowsThePast(dialog));
+        QVERIFY(!note->isVisible());
+        QCOMPARE(OverlappingTexts(dialog), QStringList());
+    }
+
+    // Start, clicked or by F5 from the listing, and a click on Step, which
+    // both go off as they are pressed, leave the keyboard focus with the
+    // window itself, and no field shows its text selected.
+    void focusStaysWithTheWindowAsRunsStartAndStep_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<bool>("step");
+        QTest::newRow("Start clicked") << false << false;
+        QTest::newRow("F5 on the listing") << true << false;
+        QTest::newRow("Step clicked") << false << true;
+    }
+    void focusStaysWithTheWindowAsRunsStartAndStep() {
+        QFETCH(bool, byKey);
+        QFETCH(bool, step);
+        MazeWindow maze(kCorridor, "1 1 1 3\n");
+        CLabyrinthDlg& dialog = maze.dialog;
+        QVERIFY(dialog.Create());
+        QWidget* window = dialog.GetSafeHwnd();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        if (byKey) {
+            Listing(dialog)->setFocus();
+            QTest::keyClick(Listing(dialog), Qt::Key_F5);
+        } else {
+            QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
+        }
+        QVERIFY(WaitForPause(dialog));
+        if (step) {
+            QTest::mouseClick(Button(dialog, IDC_STEP), Qt::LeftButton);
+            QVERIFY(WaitForPause(dialog));
+        }
+        QCOMPARE(QApplication::focusWidget(), window);
+        for (const int id : {IDC_EDIT_START_Z, IDC_EDIT_START_S, IDC_EDIT_ZIEL_Z, IDC_EDIT_ZIEL_S})
+            QVERIFY(!qobject_cast<QLineEdit*>(dialog.GetDlgItem(id))->hasSelectedText());
     }
 
     // The close box still closes mid-run, at once.

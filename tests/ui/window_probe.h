@@ -34,6 +34,13 @@ inline QTreeWidget* Listing(const CLabyrinthDlg& dialog) {
     return qobject_cast<QTreeWidget*>(dialog.GetDlgItem(IDC_SOURCE_LIST));
 }
 
+// Gives the listing row the keyboard focus, as a click or the arrow keys do.
+inline void FocusRow(const CLabyrinthDlg& dialog, int row) {
+    QTreeWidget* listing = Listing(dialog);
+    listing->setCurrentItem(listing->topLevelItem(row), 0, QItemSelectionModel::NoUpdate);
+    dialog.GetDlgItem(IDC_EDIT_START_Z)->setFocus();
+}
+
 inline std::set<int> SelectedRows(const CLabyrinthDlg& dialog) {
     std::set<int> rows;
     for (const QModelIndex& index : Listing(dialog)->selectionModel()->selectedRows()) rows.insert(index.row());
