@@ -5,7 +5,10 @@
 #include <QIcon>
 #include <QString>
 
+#include <optional>
+
 #include "platform/display_connection.h"
+#include "platform/keyboard_owner.h"
 #include "platform/modal_close_requests.h"
 #include "platform/termination_signals.h"
 
@@ -29,5 +32,7 @@ int RunApplication(int argc, char* argv[]) {
     display.Opened();
     const ModalCloseRequests closeRequests(application);
     const TerminationSignals terminationSignals;
+    std::optional<KeyboardOwner> keyboardOwner;
+    if (KeyboardFollowsTheCompositor()) keyboardOwner.emplace(application);
     return g_pApp->InitInstance() ? QApplication::exec() : 0;
 }
