@@ -5,8 +5,11 @@
 #include <QIcon>
 #include <QString>
 
+#include <optional>
+
 #include "platform/destroyed_windows.h"
 #include "platform/display_connection.h"
+#include "platform/keyboard_owner.h"
 #include "platform/modal_close_requests.h"
 #include "platform/termination_signals.h"
 
@@ -31,5 +34,7 @@ int RunApplication(int argc, char* argv[]) {
     const ModalCloseRequests closeRequests(application);
     const DestroyedWindows destroyedWindows(application);
     const TerminationSignals terminationSignals;
+    std::optional<KeyboardOwner> keyboardOwner;
+    if (KeyboardFollowsTheCompositor()) keyboardOwner.emplace(application);
     return g_pApp->InitInstance() ? QApplication::exec() : 0;
 }

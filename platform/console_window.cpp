@@ -10,7 +10,9 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QPointer>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTextCursor>
 #include <QWindow>
 
@@ -22,6 +24,7 @@
 #include <cstring>
 
 #include "platform/interface_call.h"
+#include "platform/keyboard_owner.h"
 #include "platform/typed_text.h"
 #include "platform/window_frame.h"
 
@@ -68,6 +71,36 @@ QRect BesideTheMainWindow(const QRect& screen) {
     return QRect(kMainWindow.left(), top, std::min(kMainWindow.width(), roomAcross),
                  std::min(kSize.height(), screen.bottom() + 1 - kGap - top));
 }
+
+// Where the compositor places every window itself, it still stacks a window
+// above its transient parent: the console opens as the main window's, once
+// that is open, so that it never opens hidden under it.
+class OpenWithTheMainWindow : public QObject {
+public:
+    explicit OpenWithTheMainWindow(ConsoleWindow* console) : QObject(console), m_console(console) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || watched == m_console || !watched->isWidgetType()) return false;
+        auto* window = static_cast<QWidget*>(watched);
+        const Qt::WindowType type = window->windowType();
+        if (!window->isWindow() || (type != Qt::Window && type != Qt::Dialog)) return false;
+        qApp->removeEventFilter(this);
+        // Its own window is made when the show is through.
+        QTimer::singleShot(0, m_console, [console = m_console, main = QPointer<QWidget>(window)] {
+            console->createWinId();
+            if (main) console->windowHandle()->setTransientParent(main->windowHandle());
+            console->show();
+        });
+        deleteLater();
+        return false;
+    }
+
+private:
+    ConsoleWindow* m_console;
+};
 
 }  // namespace
 
@@ -224,7 +257,10 @@ void OpenConsoleWindow() {
     QObject::connect(console, &ConsoleWindow::closed, qApp, &QApplication::closeAllWindows,
                      Qt::QueuedConnection);
     console->BindStandardDescriptors();
-    console->show();
+    if (KeyboardFollowsTheCompositor())
+        new OpenWithTheMainWindow(console);
+    else
+        console->show();
     g_pConsole = console;
     ConsoleCalls().Open();
 }

@@ -439,6 +439,25 @@ TEST_P(OnEveryPlatform, StartsOpensItsWindowsAndEndsPromptlyAndCleanlyOnASignal)
 INSTANTIATE_TEST_SUITE_P(Platforms, OnEveryPlatform, testing::ValuesIn(kPlatformCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- On Wayland the compositor places the windows; the console opens as
+// the main window's child, which it stacks above the main window.
+
+TEST_F(ProgramTest, OnWaylandTheConsoleWindowOpensAsTheMainWindowsChild) {
+    WaylandDisplay compositor;
+    unsetenv("DISPLAY");
+    m_folder.WriteMaze(kSmallMaze);
+    m_program = std::make_unique<ProgramUnderTest>(ProgramUnderTest::Start::WithoutTerminal, m_folder.Path(),
+                                                   std::vector<std::string>{}, "wayland");
+    ASSERT_TRUE(Polled([&] { return compositor.WindowOpened(kConsoleTitle); })) << Diagnostics();
+    EXPECT_EQ(compositor.ParentOf(kConsoleTitle), kMainTitle);
+    EXPECT_EQ(compositor.ParentOf(kMainTitle), "");
+
+    ASSERT_TRUE(Polled([&] { return m_program->Catches(SIGTERM); })) << Diagnostics();
+    const auto deadline = Clock::now() + kPromptly;
+    kill(m_program->Pid(), SIGTERM);
+    ExpectCleanEndBy(deadline);
+}
+
 // ---- The Wayland compositor goes away: as for a lost X display, one line
 // in the program's own words and status 1, from a terminal or without.
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -95,4 +96,22 @@ bool WaylandDisplay::WindowOpened(const std::string& title) const {
     for (std::string line; std::getline(log, line);)
         if (line.find("xdg_toplevel@") != std::string::npos && line.ends_with(request)) return true;
     return false;
+}
+
+// The log names each window by its object, as "xdg_toplevel@25".
+std::string WaylandDisplay::ParentOf(const std::string& title) const {
+    std::map<std::string, std::string> titles, parents;
+    std::ifstream log(m_log);
+    for (std::string line; std::getline(log, line);) {
+        const std::size_t object = line.find(" rq xdg_toplevel@");
+        if (object == std::string::npos) continue;
+        const std::size_t dot = line.find('.', object);
+        const std::string window = line.substr(object + 4, dot - object - 4);
+        const std::string request = line.substr(dot + 1);
+        if (request.starts_with("set_title(\"")) titles[window] = request.substr(11, request.size() - 13);
+        if (request.starts_with("set_parent(")) parents[window] = request.substr(11, request.size() - 12);
+    }
+    for (const auto& [window, parent] : parents)
+        if (titles[window] == title) return titles[parent];
+    return "";
 }

@@ -18,6 +18,9 @@ public:
 
     // Whether a client has asked for a top-level window with exactly this title.
     bool WindowOpened(const std::string& title) const;
+    // The title of the window the window with this title asked to be the
+    // transient child of; empty for none.
+    std::string ParentOf(const std::string& title) const;
     // Ends weston at once, as a crash would.
     void KillServer();
     // Where weston logs the requests, and weston's process.
