@@ -22,6 +22,7 @@
 
 #include "platform/interface_call.h"
 #include "platform/window_frame.h"
+#include "platform/shown_text.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ QRect BesideTheMainWindow(const QRect& screen) {
 
 ConsoleWindow::ConsoleWindow() {
     if (openpty(&m_master, &m_slave, nullptr, nullptr, nullptr) != 0) {
-        std::fprintf(stderr, "labyrinth: cannot open a console (%s)\n", std::strerror(errno));
+        std::fprintf(stderr, "%s", Text::Tr("labyrinth: kann keine Konsole öffnen (%1)\n").Arg(std::strerror(errno)).Translated().c_str());
         std::abort();
     }
     EraseWholeCharacters(m_slave);
@@ -80,7 +81,7 @@ ConsoleWindow::ConsoleWindow() {
     m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &ConsoleWindow::ReadMaster);
 
-    setWindowTitle(QStringLiteral("Labyrinth - Konsole"));
+    ShowText(this, Text::Tr("Labyrinth - Konsole"));
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+#include "platform/shown_text.h"
+
 namespace {
 
 QTreeWidget* ListView(const CWnd& control) { return static_cast<QTreeWidget*>(control.GetSafeHwnd()); }
@@ -135,8 +137,9 @@ void CListCtrl::SetWrapRows(bool wrap) {
     view->doItemsLayout();
 }
 
-void CStatic::Create(const std::string& text, CWnd& parent) {
-    auto* label = new QLabel(QString::fromStdString(text), parent.GetSafeHwnd());
+void CStatic::Create(const Text& text, CWnd& parent) {
+    auto* label = new QLabel(parent.GetSafeHwnd());
+    ShowText(label, text);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);

@@ -3,11 +3,13 @@
 #include <QInputDialog>
 #include <QString>
 
-std::optional<int> AskForNumber(CWnd& parent, const std::string& title, const std::string& label, int value,
-                                int minimum, int maximum) {
+// Its buttons are Qt's, in Qt's translation of the language in use.
+std::optional<int> AskForNumber(CWnd& parent, const Text& title, const Text& label, int value, int minimum,
+                                int maximum) {
     bool ok = false;
-    const int number = QInputDialog::getInt(parent.GetSafeHwnd(), QString::fromStdString(title),
-                                            QString::fromStdString(label), value, minimum, maximum, 1, &ok);
+    const int number =
+        QInputDialog::getInt(parent.GetSafeHwnd(), QString::fromStdString(title.Translated()),
+                             QString::fromStdString(label.Translated()), value, minimum, maximum, 1, &ok);
     if (!ok) return std::nullopt;
     return number;
 }

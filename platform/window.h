@@ -9,6 +9,7 @@
 
 #include "platform/device_context.h"
 #include "platform/rect.h"
+#include "res/text.h"
 
 class CFont;
 class QWidget;
@@ -36,14 +37,15 @@ public:
 
     void EnableWindow(bool enable);
     bool IsWindowEnabled() const;
-    void SetWindowText(const std::string& text);
+    // In the language the program speaks, and again after each switch.
+    void SetWindowText(const Text& text);
     std::string GetWindowText() const;
     void SetFont(const CFont& font);
     // What the window's palette fills its background with.
     Color GetBackgroundColor() const;
     void ShowWindow(bool show);
     // Shown when the pointer rests on the control; empty for none.
-    void SetToolTip(const std::string& text);
+    void SetToolTip(const Text& text);
 
 private:
     QPointer<QWidget> m_widget;

@@ -8,6 +8,8 @@ constexpr int IDD_LABYRINTH_DIALOG = 102;
 constexpr int IDD_HELP = 103;
 constexpr int IDS_PRESENTER_MODE = 104;
 constexpr int IDS_CALLVIEW = 105;
+constexpr int IDS_LANGUAGE = 106;
+constexpr int IDS_LANGUAGE_SYSTEM = 107;
 constexpr int IDR_MAINFRAME = 128;
 
 // The window commands of every system menu.
@@ -33,6 +35,11 @@ constexpr int IDC_EDIT_START_Z = 1022;
 constexpr int IDC_EDIT_START_S = 1023;
 constexpr int IDC_EDIT_ZIEL_Z = 1024;
 constexpr int IDC_EDIT_ZIEL_S = 1025;
+
+// Controls of the help window.
+constexpr int IDC_HELP_KEYS = 1030;
+constexpr int IDC_HELP_ACTIONS = 1031;
+constexpr int IDC_HELP_PROMPTS = 1032;
 
 // The entries of the main window's system menu. System commands keep their low four
 // bits free, so compare with those bits cleared.

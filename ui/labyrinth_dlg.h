@@ -10,6 +10,7 @@
 #include "trace/trace.h"
 #include "ui/breakpoints.h"
 #include "ui/call_view.h"
+#include "ui/language_menu.h"
 #include "ui/listing_zoom.h"
 #include "ui/look_back.h"
 #include "ui/maze_view.h"
@@ -112,4 +113,5 @@ private:
     WindowScale m_windowScale{*this, {m_start, m_watchFrame, m_editStartZ, m_labelStartZ}, [this] { Relayout(); }};
     PresenterMode m_presenterMode{*this, m_listingZoom};
     PromptTyping m_promptTyping{*this};
+    LanguageMenu m_languageMenu{*this};
 };
