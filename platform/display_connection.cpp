@@ -79,7 +79,7 @@ std::string Tried(int argc, char* argv[]) {
 // The one line said when the display goes, whichever thread notices first.
 [[noreturn]] void EndForLostDisplay() {
     static std::atomic<bool> said{false};
-    if (!said.exchange(true)) Say(Text::Tr("labyrinth: Verbindung zu %1 verloren\n").Arg(g_tried).Translated());
+    if (!said.exchange(true)) Say(Text::Tr("labyrinth: Verbindung verloren: %1\n").Arg(g_tried).Translated());
     _exit(1);
 }
 
@@ -110,7 +110,7 @@ void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString&
         g_heldBack.append(line);
         return;
     }
-    Say(Text::Tr("labyrinth: kann %1 nicht öffnen\n").Arg(g_tried).Translated());
+    Say(Text::Tr("labyrinth: %1 lässt sich nicht öffnen\n").Arg(g_tried).Translated());
     _exit(1);
 }
 

@@ -36,7 +36,9 @@ void Apply(QObject* target, const Text& text, TextPart part) {
 // menu), which passes every change of language on to its children.
 class TextKeeper : public QObject {
 public:
-    explicit TextKeeper(QObject* parent) : QObject(parent) {}
+    explicit TextKeeper(QObject* parent) : QObject(parent) { setObjectName(kName); }
+
+    static constexpr char kName[] = "labyrinthTexts";
 
     void Keep(QObject* target, const Text& text, TextPart part) {
         m_texts[{target, part}] = {target, text};
@@ -69,7 +71,9 @@ QObject* Holder(const QObject* target) {
 }
 
 TextKeeper* KeeperOf(const QObject* holder) {
-    return holder ? holder->findChild<TextKeeper*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    // Found by name: the keeper has no meta-object of its own to be told by.
+    if (!holder) return nullptr;
+    return dynamic_cast<TextKeeper*>(holder->findChild<QObject*>(TextKeeper::kName, Qt::FindDirectChildrenOnly));
 }
 
 }  // namespace

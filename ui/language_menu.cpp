@@ -19,13 +19,12 @@ unsigned CommandOf(std::size_t language) { return kSystemChoice + 0x10 * unsigne
 void LanguageMenu::AppendMenuEntry() {
     CMenu* systemMenu = m_dialog.GetSystemMenu();
     if (!systemMenu) return;
-    m_menu = std::make_unique<CMenu>(
-        [this](unsigned id) {
-            for (std::size_t i = 0; i < std::size(kLanguages); ++i)
-                if (id == CommandOf(i)) Choose(kLanguages[i].code);
-            if (id == kSystemChoice) Choose("");
-        },
-        m_dialog.GetSafeHwnd());
+    // Its own window, not the dialog's child: it goes with this object.
+    m_menu = std::make_unique<CMenu>([this](unsigned id) {
+        for (std::size_t i = 0; i < std::size(kLanguages); ++i)
+            if (id == CommandOf(i)) Choose(kLanguages[i].code);
+        if (id == kSystemChoice) Choose("");
+    });
     m_menu->AppendMenu(kSystemChoice, LoadResourceString(IDS_LANGUAGE_SYSTEM));
     m_menu->AppendSeparator();
     for (std::size_t i = 0; i < std::size(kLanguages); ++i) m_menu->AppendMenu(CommandOf(i), kLanguages[i].name);

@@ -88,16 +88,6 @@ Tasten im Fenster:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>labyrinth: Verbindung zu %1 verloren
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>labyrinth: kann %1 nicht öffnen
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation type="unfinished"></translation>
     </message>
@@ -471,6 +461,51 @@ Tasten im Fenster:
     </message>
     <message>
         <source>Eingabe im Terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>labyrinth: Verbindung verloren: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>labyrinth: %1 lässt sich nicht öffnen
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufruf: labyrinth-trace [--depth]
+Macht einen ganzen Vorführlauf von labyrinth im aktuellen Ordner ohne Fenster:
+es liest laby.txt, der Dialog der Konsole geht über Standardeingabe und
+-ausgabe, und jeder Schritt geht als eine Zeile an die Standardfehlerausgabe:
+  T &lt;listing row&gt; &lt;maze row&gt; &lt;maze column&gt; &lt;m_nStartZ&gt; &lt;m_nStartS&gt; &lt;m_nZielZ&gt; &lt;m_nZielS&gt;
+  S &lt;listing row&gt;
+  F
+
+  --depth    an jede T-Zeile die Tiefe anhängen: die aktiven Aufrufe von weg
+             an diesem Schritt (1 im ersten Aufruf, 0 außerhalb der Suche)
+  --help     diese Hilfe ausgeben und beenden
+  --version  die Version ausgeben und beenden
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unbekannte Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nimmt kein Argument, gegeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>labyrinth-trace: %1 %2
+Mehr dazu mit &apos;labyrinth-trace --help&apos;.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>labyrinth-trace: die Ausgabe der Konsole konnte nicht geschrieben werden
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

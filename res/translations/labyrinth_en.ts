@@ -106,18 +106,6 @@ Keys in the window:
         <translation>the X display %1</translation>
     </message>
     <message>
-        <source>labyrinth: Verbindung zu %1 verloren
-</source>
-        <translation>labyrinth: lost the connection to %1
-</translation>
-    </message>
-    <message>
-        <source>labyrinth: kann %1 nicht öffnen
-</source>
-        <translation>labyrinth: cannot open %1
-</translation>
-    </message>
-    <message>
         <source>Start</source>
         <translation>Start</translation>
     </message>
@@ -492,6 +480,68 @@ Keys in the window:
     <message>
         <source>Eingabe im Terminal</source>
         <translation>Type in the terminal</translation>
+    </message>
+    <message>
+        <source>labyrinth: Verbindung verloren: %1
+</source>
+        <translation>labyrinth: lost the connection to %1
+</translation>
+    </message>
+    <message>
+        <source>labyrinth: %1 lässt sich nicht öffnen
+</source>
+        <translation>labyrinth: cannot open %1
+</translation>
+    </message>
+    <message>
+        <source>Aufruf: labyrinth-trace [--depth]
+Macht einen ganzen Vorführlauf von labyrinth im aktuellen Ordner ohne Fenster:
+es liest laby.txt, der Dialog der Konsole geht über Standardeingabe und
+-ausgabe, und jeder Schritt geht als eine Zeile an die Standardfehlerausgabe:
+  T &lt;listing row&gt; &lt;maze row&gt; &lt;maze column&gt; &lt;m_nStartZ&gt; &lt;m_nStartS&gt; &lt;m_nZielZ&gt; &lt;m_nZielS&gt;
+  S &lt;listing row&gt;
+  F
+
+  --depth    an jede T-Zeile die Tiefe anhängen: die aktiven Aufrufe von weg
+             an diesem Schritt (1 im ersten Aufruf, 0 außerhalb der Suche)
+  --help     diese Hilfe ausgeben und beenden
+  --version  die Version ausgeben und beenden
+</source>
+        <translation>Usage: labyrinth-trace [--depth]
+Runs one whole demonstration run of labyrinth in the current folder without a
+window: it reads laby.txt, the console dialogue goes through standard input
+and output, and every trace point goes to standard error as one line:
+  T &lt;listing row&gt; &lt;maze row&gt; &lt;maze column&gt; &lt;m_nStartZ&gt; &lt;m_nStartS&gt; &lt;m_nZielZ&gt; &lt;m_nZielS&gt;
+  S &lt;listing row&gt;
+  F
+
+  --depth    append to every T line the depth: the active calls of weg at
+             that trace point (1 in the first call, 0 outside the search)
+  --help     print this help and exit
+  --version  print the version and exit
+</translation>
+    </message>
+    <message>
+        <source>unbekannte Option</source>
+        <translation>unknown option</translation>
+    </message>
+    <message>
+        <source>nimmt kein Argument, gegeben</source>
+        <translation>takes no argument, given</translation>
+    </message>
+    <message>
+        <source>labyrinth-trace: %1 %2
+Mehr dazu mit &apos;labyrinth-trace --help&apos;.
+</source>
+        <translation>labyrinth-trace: %1 %2
+Try &apos;labyrinth-trace --help&apos; for more information.
+</translation>
+    </message>
+    <message>
+        <source>labyrinth-trace: die Ausgabe der Konsole konnte nicht geschrieben werden
+</source>
+        <translation>labyrinth-trace: the console output could not be written
+</translation>
     </message>
 </context>
 </TS>

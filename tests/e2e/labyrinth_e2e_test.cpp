@@ -326,7 +326,7 @@ TEST_P(LosingTheDisplay, EndsTheProgramPromptlyWithALineOnStandardError) {
     EXPECT_NE(*status, 0);
     EXPECT_LT(*status, 128) << "ended by a signal";
     const std::string said = m_program->FileOutput().substr(before);
-    EXPECT_EQ(said, "labyrinth: lost the connection to the X display " + display + "\n");
+    EXPECT_EQ(said, "labyrinth: Verbindung verloren: das X-Display " + display + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(InEveryStateOfARun, LosingTheDisplay, testing::ValuesIn(DisplayLossCases()),

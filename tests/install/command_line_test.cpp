@@ -75,9 +75,11 @@ const Answer kAnswers[] = {
     {"MenuStartWithAFolder", {"--from-menu", "/tmp"}, 2, "", "labyrinth: --from-menu takes no folder\n"},
 };
 
+// The messages in English, as a desktop in English shows them.
 class AnsweringWithoutAWindow : public testing::TestWithParam<Answer> {
 protected:
     ScratchFolder m_folder;
+    ScopedVariable m_english{"LANGUAGE", "en"};
     ScopedVariable m_noX{"DISPLAY", std::nullopt};
     ScopedVariable m_noWayland{"WAYLAND_DISPLAY", std::nullopt};
 };
@@ -106,6 +108,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, AnsweringWithoutAWindow, testing::ValuesIn
 TEST(Help, NamesEveryOptionAndTheWindowsKeys) {
     ScratchFolder folder;
     const ScopedVariable noX("DISPLAY", std::nullopt);
+    const ScopedVariable english("LANGUAGE", "en");
     ProgramUnderTest program(ProgramUnderTest::Start::FromTerminal, folder.Path(), {"--help"});
     ASSERT_EQ(program.WaitForExit(), 0);
     const std::string help = program.Output();
