@@ -118,6 +118,29 @@ TEST(Help, NamesEveryOptionAndTheWindowsKeys) {
         EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option << " in\n" << help;
 }
 
+// The help speaks the desktop's language, as the window does: English where
+// English comes before German in the list, German otherwise.
+TEST(Help, FollowsTheLanguage) {
+    ScratchFolder folder;
+    const ScopedVariable noX("DISPLAY", std::nullopt);
+    const struct {
+        const char* languages;
+        const char* firstLine;
+        const char* keys;
+    } cases[] = {{"de", "Aufruf: labyrinth [ORDNER]\n", "\n  Umschalt+F10, Bild auf, Pfeil links\n"},
+                 {"fr:en", "Usage: labyrinth [FOLDER]\n", "\n  Shift+F10, Page Up, Left\n"},
+                 {"fr", "Aufruf: labyrinth [ORDNER]\n", "\n  Umschalt+F10, Bild auf, Pfeil links\n"},
+                 {"de:en", "Aufruf: labyrinth [ORDNER]\n", "\n  Umschalt+F10, Bild auf, Pfeil links\n"}};
+    for (const auto& c : cases) {
+        const ScopedVariable language("LANGUAGE", c.languages);
+        ProgramUnderTest program(ProgramUnderTest::Start::FromTerminal, folder.Path(), {"--help"});
+        ASSERT_EQ(program.WaitForExit(), 0) << c.languages;
+        const std::string help = program.Output();
+        EXPECT_TRUE(help.starts_with(c.firstLine)) << c.languages << ":\n" << help;
+        EXPECT_NE(help.find(c.keys), std::string::npos) << c.languages << ":\n" << help;
+    }
+}
+
 // ---- Runs with a window, on a private display.
 
 class RunningTest : public testing::Test {

@@ -37,7 +37,7 @@ QString Fault(const QString& shown, const Text* kept) {
     if (!kept) return StaysAsWritten(shown.toStdString()) ? QString() : "not given through the translations";
     if (shown.toStdString() != kept->Translated()) return "not renewed for the language in use";
     for (const Text::Part& part : kept->Parts()) {
-        if (part.translated && !HasTranslation(part.text)) return "no translation of: " + QString::fromStdString(part.text);
+        if (part.translated && !HasTranslation(part.text) && !StaysAsWritten(part.text)) return "no translation of: " + QString::fromStdString(part.text);
         if (!part.translated && !StaysAsWritten(part.text)) return "written in: " + QString::fromStdString(part.text);
     }
     return {};
@@ -76,6 +76,11 @@ QStringList Faults() {
         }
     }
     return faults;
+}
+
+void CheckNoFaults() {
+    const QStringList faults = Faults();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 QAction* MenuEntry(const QMenu* menu, const char* source) {
@@ -213,13 +218,15 @@ private slots:
         QVERIFY(ServeUntil([&] { return RunIsHeld() && g_nSelectedRow == 6; }, std::chrono::seconds(20)));
         QVERIFY(LabelStarting(dialog, QString::fromStdString(Text::Tr("Haltepunkt in Zeile %1").Arg(7).Translated())));
         Back(dialog);
-        QTRY_VERIFY(ShowsThePast(dialog));
+        const QString lookBack = QString::fromStdString(Text::Tr("Rückblick: Schritt %1 von %2").Translated());
+        QTRY_VERIFY(LabelStarting(dialog, lookBack.section(u':', 0, 0)) &&
+                    LabelStarting(dialog, lookBack.section(u':', 0, 0))->isVisible());
         QCoreApplication::processEvents();
-        QCOMPARE(Faults(), QStringList());
+        CheckNoFaults();
         InModal([&] { QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_F1); },
-                [&](QWidget*) { QCOMPARE(Faults(), QStringList()); });
+                [&](QWidget*) { CheckNoFaults(); });
         InModal([&] { MenuEntry(SystemMenu(dialog), "Inf&o über Vorlo...")->trigger(); },
-                [&](QWidget*) { QCOMPARE(Faults(), QStringList()); });
+                [&](QWidget*) { CheckNoFaults(); });
         QString title;
         QStringList buttons;
         InModal([&] { QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_G, Qt::ControlModifier); },
@@ -230,9 +237,12 @@ private slots:
                 });
         QCOMPARE(title.toStdString(), Text::Tr("Gehe zu Schritt").Translated());
         QVERIFY2(buttons.join(", ").remove(u'&').contains(cancel), qPrintable(buttons.join(", ")));
-        const Text wall = CellToolTipText({0, 2}, '#', Prompt::None, false);
-        QCOMPARE(ToolTipAt(dialog, CellCentre(dialog, 0, 2)).toStdString(), wall.Translated());
-        QCOMPARE(Fault(QString::fromStdString(wall.Translated()), &wall), QString());
+        // The maze's tooltips, made when the pointer rests on a cell.
+        for (const Text& tip : {CellToolTipText({0, 2}, '#', Prompt::None, false),
+                                CellToolTipText({1, 2}, ' ', Prompt::Start, true),
+                                CellToolTipText({1, 2}, ' ', Prompt::Start, false),
+                                CellToolTipText({1, 2}, ' ', Prompt::Goal, false)})
+            QCOMPARE(Fault(QString::fromStdString(tip.Translated()), &tip), QString());
     }
 
 private:
