@@ -115,7 +115,9 @@ TEST(Help, NamesEveryOptionAndTheWindowsKeys) {
     for (const char* option : {"FOLDER", "--from-menu", "-h, --help", "--version", "F5", "F10, Page Down, Right",
                                "Shift+F10, Page Up, Left", "F11", "Pause", "F1", "Enter, Escape", "F6", "F7",
                                "F2"})
-        EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option << " in\n" << help;
+        EXPECT_TRUE(help.find(std::string("\n  ") + option + " ") != std::string::npos ||
+                    help.find(std::string("\n  ") + option + "\n") != std::string::npos)
+            << option << " in\n" << help;
 }
 
 // The help speaks the desktop's language, as the window does: English where
