@@ -18,7 +18,7 @@ constexpr std::array kKeys = {
              QT_TRANSLATE_NOOP("Text", "Rückblick: zeigt den Schritt vor dem gezeigten, wie das Fenster ihn damals zeigte, "
                       "solange der Lauf an einem Schritt wartet oder nachdem er geendet hat."),
              KeyHint::Step},
-    KeyEntry{QT_TRANSLATE_NOOP("Text", "Pos1, Ende"), QT_TRANSLATE_NOOP("Text", "Erster Schritt; letzter (im Lauf der wartende)"),
+    KeyEntry{QT_TRANSLATE_NOOP("Text", "Pos1, Ende"), QT_TRANSLATE_NOOP("Text", "Erster Schritt; letzter (in einer Pause der wartende)"),
              QT_TRANSLATE_NOOP("Text", "Der erste Schritt des Laufs; in einer Pause der wartende, nach dem Lauf sein letzter, "
                       "gezeigt wie im Rückblick."),
              KeyHint::Step},

@@ -174,8 +174,8 @@ Keys in the window:
         <translation>Home, End</translation>
     </message>
     <message>
-        <source>Erster Schritt; letzter (im Lauf der wartende)</source>
-        <translation>First step; last (in a run the waiting one)</translation>
+        <source>Erster Schritt; letzter (in einer Pause der wartende)</source>
+        <translation>First step; last (at a pause, the waiting one)</translation>
     </message>
     <message>
         <source>Der erste Schritt des Laufs; in einer Pause der wartende, nach dem Lauf sein letzter, gezeigt wie im Rückblick.</source>
