@@ -6,60 +6,32 @@
 #include <utility>
 #include <vector>
 
+#include "res/keys_table.h"
+
 namespace {
 
 constexpr std::string_view kFromMenu = "--from-menu";
 
-// The whole help, in one place: the usage, what the program does, the options.
-constexpr char kHelp[] = R"(Usage: labyrinth [FOLDER]
-       labyrinth --from-menu
-Shows a C program that solves a maze running statement by statement: its
-listing, the maze as a picture, and the parameters of the running search.
-The program reads the maze from laby.txt in the folder it runs in.
+// The usage, what the program does, the options; the keys follow from the keys table.
+constexpr char kHelp[] = QT_TRANSLATE_NOOP("Text", R"(Aufruf: labyrinth [ORDNER]
+        labyrinth --from-menu
+Zeigt ein C-Programm, das ein Labyrinth löst, Anweisung für Anweisung beim
+Laufen: sein Listing, das Labyrinth als Bild und die Parameter der laufenden
+Suche. Das Programm liest das Labyrinth aus laby.txt in dem Ordner, in dem es
+läuft.
 
-  FOLDER       run in this folder instead of the current one
-  --from-menu  run in the user's own maze folder, $XDG_DATA_HOME/labyrinth
-               (~/.local/share/labyrinth), which gets a copy of the sample
-               maze on the first start; the desktop's menu entry uses this
-  -h, --help   print this help and exit
-  --version    print the version and exit
-Qt's own options, such as -platform, -display and -style, work as for any
-Qt program.
+  ORDNER       in diesem Ordner laufen statt im aktuellen
+  --from-menu  im eigenen Labyrinth-Ordner des Benutzers laufen,
+               $XDG_DATA_HOME/labyrinth (~/.local/share/labyrinth), der beim
+               ersten Start eine Kopie des Beispiel-Labyrinths bekommt; so
+               startet der Menüeintrag des Desktops das Programm
+  -h, --help   diese Hilfe ausgeben und beenden
+  --version    die Version ausgeben und beenden
+Qts eigene Optionen wie -platform, -display und -style gelten wie für jedes
+Qt-Programm.
 
-Keys in the window:
-  F5                        Start
-  F10, Page Down, Right     Step; forward again while looking back
-  Shift+F10, Page Up, Left  back through the run, as the window showed it
-  Home, End                 the run's first step; its live or last one
-  Ctrl+G                    go to a step by its number
-  F9                        breakpoint on the listing's focused row on or off
-                            (a double click does it too), kept for the next
-                            start; a run at any speed stops there
-  F8                        go on at full speed to the next breakpoint
-  Ctrl+F10                  go on at full speed to the focused row
-  Pause                     hold a run that goes on by itself
-  Ctrl+F9, Ctrl+Shift+F9    the focused row's next or previous step in the
-                            part of the run already made
-  F6                        step over a call: on to the next step at the
-                            same depth or less
-  F7                        step out of a call: on to the caller's next step
-  F2                        show or hide the call view, every active call
-  Ctrl+Plus, Ctrl+Minus     the listing's text larger or smaller (or Ctrl
-                            with the mouse wheel); Ctrl+0 back to 100 %;
-                            in presenter mode the whole window
-  F11                       presenter mode on or off, kept for the next start:
-                            full screen, paging keys step everywhere, the
-                            run's last picture stays
-  F1                        a window listing the keys
-  Enter, Escape             close the window, only with no run, no look
-                            back and presenter mode off; in presenter mode
-                            Escape leaves it; at the start and goal
-                            prompts, digits, blanks, Backspace and Enter go
-                            to the console
-Outside presenter mode, on the speed slider and the listing, Page Up,
-Page Down, Right and Left keep their usual meaning; there Home and End
-always do.
-)";
+Tasten im Fenster:
+)");
 
 // The options every Qt program takes, which the toolkit reads before the
 // program sees its command line; with one dash or two, as Qt reads them.
@@ -109,17 +81,17 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
             else if (argument == kFromMenu)
                 line.fromMenu = true;
             else
-                refuse("unknown option " + std::string(argument));
+                refuse(Text::Tr("unbekannte Option %1").Arg(std::string(argument)).Translated());
         } else if (argument.empty()) {
-            refuse("an empty folder name");
+            refuse(Text::Tr("ein leerer Ordnername").Translated());
         } else if (!line.folder.empty()) {
-            refuse("more than one folder given: " + std::string(argument));
+            refuse(Text::Tr("mehr als ein Ordner angegeben: %1").Arg(std::string(argument)).Translated());
         } else {
             line.folder = argument;
         }
     }
     if (refusal.empty() && asked.empty() && line.fromMenu && !line.folder.empty())
-        refusal = std::string(kFromMenu) + " takes no folder";
+        refusal = Text::Tr("%1 nimmt keinen Ordner").Arg(std::string(kFromMenu)).Translated();
     if (!refusal.empty())
         line.action = CommandLine::Action::Refuse;
     else if (!asked.empty())
@@ -151,6 +123,10 @@ std::string Escaped(std::string_view text) {
     return escaped;
 }
 
-std::string HelpText() { return kHelp; }
+std::string HelpText() { return Text::Tr(kHelp).Translated() + KeysHelpText(); }
 
 std::string VersionText() { return "labyrinth " LABYRINTH_VERSION "\n"; }
+
+std::string TryHelpText() {
+    return Text::Tr("Mehr dazu mit 'labyrinth --help'.\n").Translated();
+}

@@ -29,5 +29,8 @@ CommandLine ParseCommandLine(int argc, char* argv[]);
 // must not split the message, nor an escape sequence drive the terminal.
 std::string Escaped(std::string_view text);
 
+// In the language in use.
 std::string HelpText();
+// Why a command line is refused, for standard error.
+std::string TryHelpText();
 std::string VersionText();

@@ -8,6 +8,7 @@
 #include "control/run_control.h"
 #include "control/worker_thread.h"
 #include "platform/icon.h"
+#include "platform/language.h"
 #include "res/resource.h"
 #include "ui/labyrinth_dlg.h"
 
@@ -28,6 +29,7 @@ void EndProcessIfRunning() {
 bool CLabyrinthApp::InitInstance() {
     // Before the console window opens, which has no icon of its own.
     SetApplicationIcon(LoadIcon(IDR_MAINFRAME));
+    SwitchLanguage(ChosenLanguage());
     OpenConsoleStreams();
     CLabyrinthDlg dlg;
     dlg.DoModal();

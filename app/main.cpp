@@ -6,6 +6,8 @@
 #include "app/command_line.h"
 #include "app/working_folder.h"
 #include "platform/application.h"
+#include "platform/language.h"
+#include "res/text.h"
 
 namespace {
 
@@ -15,7 +17,7 @@ std::optional<int> Answer(const CommandLine& line) {
     case CommandLine::Action::PrintHelp: std::cout << HelpText(); return 0;
     case CommandLine::Action::PrintVersion: std::cout << VersionText(); return 0;
     case CommandLine::Action::Refuse:
-        std::cerr << "labyrinth: " << Escaped(line.error) << "\nTry 'labyrinth --help' for more information.\n";
+        std::cerr << "labyrinth: " << Escaped(line.error) << "\n" << TryHelpText();
         return kExitBadArgument;
     case CommandLine::Action::Run: break;
     }
@@ -27,6 +29,7 @@ std::optional<int> Answer(const CommandLine& line) {
 // The command line is read before the toolkit starts, which would want a
 // display; the toolkit sees only its own options of it.
 int main(int argc, char* argv[]) {
+    UseLanguage(ChosenLanguage());
     CommandLine line = ParseCommandLine(argc, argv);
     if (const auto status = Answer(line)) return *status;
     if (const int status = EnterWorkingFolder(line)) return status;

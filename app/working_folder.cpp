@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "res/text.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -21,7 +23,7 @@ fs::path MenuFolder() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && fs::path(dataHome).is_absolute()) return fs::path(dataHome) / "labyrinth";
     const char* home = std::getenv("HOME");
-    if (!home || !*home) throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set");
+    if (!home || !*home) throw std::runtime_error(Text::Tr("weder XDG_DATA_HOME noch HOME ist gesetzt").Translated());
     return fs::path(home) / ".local/share/labyrinth";
 }
 
@@ -35,7 +37,7 @@ fs::path InstalledSample() {
 void ProvideSample(const fs::path& folder) {
     const fs::path sample = InstalledSample();
     if (!fs::is_regular_file(sample)) {
-        std::cerr << "labyrinth: " << Escaped("no sample maze at " + sample.string()) << "\n";
+        std::cerr << "labyrinth: " << Escaped(Text::Tr("kein Beispiel-Labyrinth unter %1").Arg(sample.string()).Translated()) << "\n";
         return;
     }
     fs::copy_file(sample, folder / "laby.txt", fs::copy_options::skip_existing);
@@ -49,7 +51,7 @@ int EnterMenuFolder() {
         fs::current_path(folder);
         return 0;
     } catch (const std::exception& error) {
-        std::cerr << "labyrinth: " << Escaped(std::string("cannot prepare the maze folder: ") + error.what()) << "\n";
+        std::cerr << "labyrinth: " << Escaped(Text::Tr("kann den Labyrinth-Ordner nicht anlegen: %1").Arg(error.what()).Translated()) << "\n";
         return kNoMenuFolder;
     }
 }
@@ -60,6 +62,6 @@ int EnterWorkingFolder(const CommandLine& line) {
     if (line.fromMenu) return EnterMenuFolder();
     if (line.folder.empty() || chdir(line.folder.c_str()) == 0) return 0;
     const std::string reason = std::strerror(errno);
-    std::cerr << "labyrinth: " << Escaped("cannot run in " + line.folder.string() + ": " + reason) << "\n";
+    std::cerr << "labyrinth: " << Escaped(Text::Tr("kann nicht in %1 laufen: %2").Arg(line.folder.string()).Arg(reason).Translated()) << "\n";
     return kExitBadArgument;
 }

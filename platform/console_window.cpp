@@ -27,6 +27,7 @@
 #include "platform/keyboard_owner.h"
 #include "platform/typed_text.h"
 #include "platform/window_frame.h"
+#include "platform/shown_text.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ private:
 
 ConsoleWindow::ConsoleWindow() {
     if (openpty(&m_master, &m_slave, nullptr, nullptr, nullptr) != 0) {
-        std::fprintf(stderr, "labyrinth: cannot open a console (%s)\n", std::strerror(errno));
+        std::fprintf(stderr, "%s", Text::Tr("labyrinth: kann keine Konsole öffnen (%1)\n").Arg(std::strerror(errno)).Translated().c_str());
         std::abort();
     }
     EraseWholeCharacters(m_slave);
@@ -115,7 +116,7 @@ ConsoleWindow::ConsoleWindow() {
     m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &ConsoleWindow::ReadMaster);
 
-    setWindowTitle(QStringLiteral("Labyrinth - Konsole"));
+    ShowText(this, Text::Tr("Labyrinth - Konsole"));
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

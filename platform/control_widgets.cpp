@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "platform/dialog_units.h"
+#include "platform/shown_text.h"
 #include "platform/icon.h"
 #include "res/dialog_template.h"
 
@@ -104,7 +105,8 @@ QWidget* CreateListView(const ControlTemplate& control, QWidget* parent) {
 }
 
 QWidget* CreatePushButton(const ControlTemplate& control, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromUtf8(control.text), parent);
+    auto* button = new QPushButton(parent);
+    ShowText(button, Text::Tr(control.text));
     // Enter is the dialog's command, not that of the button with the focus.
     button->setAutoDefault(false);
     button->setDefault(Has(control, style::kDefaultButton));
@@ -133,9 +135,11 @@ QWidget* CreateStaticFrame(const ControlTemplate& control, QWidget* parent) {
 
 QWidget* CreateStaticText(const ControlTemplate& control, QWidget* parent) {
     // Without a buddy a label shows '&' as it is.
-    auto* label = new QLabel(QString::fromUtf8(control.text), parent);
+    auto* label = new QLabel(parent);
+    ShowText(label, Has(control, style::kVerbatim) ? Text(control.text) : Text::Tr(control.text));
     label->setAlignment((Has(control, style::kCentred) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(Has(control, style::kWordBreak));
     return label;
 }
 

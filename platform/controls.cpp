@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "platform/control_widgets.h"
+#include "platform/shown_text.h"
 
 namespace {
 
@@ -143,8 +144,9 @@ void CListCtrl::SetLeftToRight() {
     if (QWidget* view = GetSafeHwnd()) view->setLayoutDirection(Qt::LeftToRight);
 }
 
-void CStatic::Create(const std::string& text, CWnd& parent) {
-    auto* label = new QLabel(QString::fromStdString(text), parent.GetSafeHwnd());
+void CStatic::Create(const Text& text, CWnd& parent) {
+    auto* label = new QLabel(parent.GetSafeHwnd());
+    ShowText(label, text);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);

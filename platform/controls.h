@@ -16,7 +16,7 @@ class CStatic : public CWnd {
 public:
     // A text of the window's own, not of its template: left-aligned, wrapped
     // at word breaks, hidden until shown, never taking the focus.
-    void Create(const std::string& text, CWnd& parent);
+    void Create(const Text& text, CWnd& parent);
     void SetTextColor(Color color);
 };
 

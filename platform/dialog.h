@@ -68,7 +68,7 @@ inline constexpr int WHEEL_DELTA = 120;
 // The tooltip for a point: its text, shown while the pointer stays in rect.
 struct ToolInfo {
     Rect rect;
-    std::string text;
+    Text text;
 };
 
 class CDataExchange {

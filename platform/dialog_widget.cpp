@@ -24,6 +24,7 @@
 #include "platform/dialog.h"
 #include "platform/dialog_units.h"
 #include "platform/frame_interval.h"
+#include "platform/shown_text.h"
 #include "platform/typed_text.h"
 #include "platform/window_frame.h"
 #include "res/dialog_template.h"
@@ -119,7 +120,7 @@ Point ToPoint(const QPoint& point) { return {point.x(), point.y()}; }
 
 DialogWidget::DialogWidget(CDialog& owner, const DialogTemplate& dialogTemplate, QWidget* parent)
     : QDialog(parent, WindowFlags(dialogTemplate.styles)), m_owner(&owner), m_template(dialogTemplate) {
-    setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
+    ShowText(this, Text::Tr(dialogTemplate.caption));
     setFont(TemplateFont(dialogTemplate));
     resize(DialogUnitsToPixelsX(dialogTemplate.cx), DialogUnitsToPixelsY(dialogTemplate.cy));
     if (!(dialogTemplate.styles & style::kSizingBorder)) setFixedSize(size());
@@ -260,8 +261,8 @@ void DialogWidget::mousePressEvent(QMouseEvent* event) {
 
 void DialogWidget::ShowToolTip(const QHelpEvent* event) {
     ToolInfo info;
-    if (m_owner && m_owner->OnToolHitTest(ToPoint(event->pos()), info) && !info.text.empty())
-        QToolTip::showText(event->globalPos(), QString::fromStdString(info.text), this, ToQRect(info.rect));
+    if (m_owner && m_owner->OnToolHitTest(ToPoint(event->pos()), info) && !info.text.Empty())
+        QToolTip::showText(event->globalPos(), QString::fromStdString(info.text.Translated()), this, ToQRect(info.rect));
     else
         QToolTip::hideText();
 }

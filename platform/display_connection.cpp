@@ -23,6 +23,8 @@
 #include <string>
 #include <string_view>
 
+#include "res/text.h"
+
 namespace {
 
 int g_standardError = STDERR_FILENO;
@@ -65,12 +67,13 @@ std::string Tried(int argc, char* argv[]) {
     platform = platform.substr(0, platform.find_first_of(";:"));
     if (platform.starts_with("wayland")) {
         const std::string name = Variable("WAYLAND_DISPLAY");
-        return "the Wayland display " + (name.empty() ? std::string("wayland-0") : name);
+        return Text::Tr("das Wayland-Display %1").Arg(name.empty() ? std::string("wayland-0") : name).Translated();
     }
-    if (platform != "xcb") return "the display of the platform " + platform;
+    if (platform != "xcb") return Text::Tr("das Display der Plattform %1").Arg(platform).Translated();
     std::string name = ToolkitOption(argc, argv, "display");
     if (name.empty()) name = Variable("DISPLAY");
-    return name.empty() ? "an X display (DISPLAY is not set)" : "the X display " + name;
+    return name.empty() ? Text::Tr("ein X-Display (DISPLAY ist nicht gesetzt)").Translated()
+                        : Text::Tr("das X-Display %1").Arg(name).Translated();
 }
 
 // The one line said when the display goes, by whichever thread notices
@@ -80,7 +83,7 @@ std::string Tried(int argc, char* argv[]) {
     static std::atomic<bool> said{false};
     if (said.exchange(true))
         for (;;) pause();
-    Say("labyrinth: lost the connection to " + g_tried + "\n");
+    Say(Text::Tr("labyrinth: Verbindung verloren: %1\n").Arg(g_tried).Translated());
     _exit(1);
 }
 
@@ -119,7 +122,7 @@ void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString&
         g_heldBack.append(line);
         return;
     }
-    Say("labyrinth: cannot open " + g_tried + "\n");
+    Say(Text::Tr("labyrinth: %1 lässt sich nicht öffnen\n").Arg(g_tried).Translated());
     _exit(1);
 }
 

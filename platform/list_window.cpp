@@ -15,12 +15,13 @@
 
 #include "platform/device_context.h"
 #include "platform/frame_interval.h"
+#include "platform/shown_text.h"
 #include "platform/window.h"
 #include "platform/window_frame.h"
 
 namespace {
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -28,7 +29,7 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 // first row shown at the scroll bar's value.
 class RowsArea : public QAbstractScrollArea {
 public:
-    RowsArea(const std::vector<std::string>& headings, const ListWindowSource& source, QWidget* owner)
+    RowsArea(const std::vector<Text>& headings, const ListWindowSource& source, QWidget* owner)
         : m_headings(headings), m_source(source), m_owner(owner) {
         setFocusPolicy(Qt::StrongFocus);
         verticalScrollBar()->setSingleStep(1);
@@ -63,7 +64,7 @@ protected:
         painter.fillRect(0, 0, width, height, palette().button());
         painter.setPen(palette().buttonText().color());
         for (int column = 0; column < Columns(); ++column)
-            painter.drawText(Cell(column, 0), Qt::AlignCenter, Text(m_headings[std::size_t(column)]));
+            painter.drawText(Cell(column, 0), Qt::AlignCenter, ToQString(m_headings[std::size_t(column)].Translated()));
         painter.setPen(palette().mid().color());
         painter.drawLine(0, height - 1, width, height - 1);
         const int top = verticalScrollBar()->value();
@@ -75,7 +76,7 @@ protected:
             if (selected) painter.fillRect(0, y, width, height, palette().highlight());
             painter.setPen((selected ? palette().highlightedText() : palette().text()).color());
             for (int column = 0; column < Columns(); ++column)
-                painter.drawText(Cell(column, y), Qt::AlignCenter, Text(m_source.text(row, column)));
+                painter.drawText(Cell(column, y), Qt::AlignCenter, ToQString(m_source.text(row, column)));
         }
     }
 
@@ -121,7 +122,7 @@ private:
     int RowHeight() const { return fontMetrics().height() + 4; }
     int PageRows() const { return std::max(1, viewport()->height() / RowHeight() - 1); }
     int Needed(int column) const {
-        return fontMetrics().horizontalAdvance(Text(m_headings[std::size_t(column)])) + 8;
+        return fontMetrics().horizontalAdvance(ToQString(m_headings[std::size_t(column)].Translated())) + 8;
     }
     int AllNeeded() const {
         int all = 0;
@@ -166,7 +167,7 @@ private:
         if (m_owner) QCoreApplication::sendEvent(m_owner, event);
     }
 
-    std::vector<std::string> m_headings;
+    std::vector<Text> m_headings;
     const ListWindowSource& m_source;
     QPointer<QWidget> m_owner;
     int m_count = 0;
@@ -175,7 +176,7 @@ private:
 
 class ListWindowWidget : public QWidget {
 public:
-    ListWindowWidget(QWidget* owner, const std::vector<std::string>& headings, ListWindowSource source)
+    ListWindowWidget(QWidget* owner, const std::vector<Text>& headings, ListWindowSource source)
         : QWidget(owner, Qt::Window), m_source(std::move(source)) {
         m_headline = new QLabel(this);
         m_headline->setTextFormat(Qt::PlainText);
@@ -201,7 +202,7 @@ public:
 
     void Refresh() {
         m_frameTimer.stop();
-        m_headline->setText(Text(m_source.headline()));
+        ShowText(m_headline, m_source.headline());
         m_rows->Refresh();
     }
 
@@ -228,10 +229,10 @@ private:
     QTimer m_frameTimer;
 };
 
-void CListWindow::Create(CWnd& owner, const std::string& title, const std::vector<std::string>& headings,
+void CListWindow::Create(CWnd& owner, const Text& title, const std::vector<Text>& headings,
                          ListWindowSource source) {
     m_widget = new ListWindowWidget(owner.GetSafeHwnd(), headings, std::move(source));
-    m_widget->setWindowTitle(Text(title));
+    ShowText(m_widget, title);
     m_widget->Refresh();
 }
 

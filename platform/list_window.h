@@ -12,13 +12,14 @@
 #include <vector>
 
 #include "platform/rect.h"
+#include "res/text.h"
 
 class CWnd;
 class ListWindowWidget;
 class QWidget;
 
 struct ListWindowSource {
-    std::function<std::string()> headline;
+    std::function<Text()> headline;
     std::function<int()> rowCount;
     std::function<std::string(int row, int column)> text;
     // The user selected a row, or none (-1).
@@ -30,7 +31,7 @@ struct ListWindowSource {
 class CListWindow {
 public:
     // The window of owner's window, which it goes with; hidden until shown.
-    void Create(CWnd& owner, const std::string& title, const std::vector<std::string>& headings,
+    void Create(CWnd& owner, const Text& title, const std::vector<Text>& headings,
                 ListWindowSource source);
     // Outer position and size, frame included; as a pane, its place in the
     // owner's client area.

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "res/text.h"
+
 class QMenu;
 class QWidget;
 
@@ -27,7 +29,9 @@ public:
 
     void AppendSeparator();
     // '&' marks the mnemonic of text.
-    void AppendMenu(unsigned id, const std::string& text);
+    void AppendMenu(unsigned id, const Text& text);
+    // A menu of its own under this entry; it must live as long as this one.
+    void AppendSubMenu(const Text& text, CMenu& menu);
     void EnableMenuItem(unsigned id, bool enable);
     void CheckMenuItem(unsigned id, bool check);
 

@@ -7,9 +7,6 @@
 #include <QString>
 #include <QStyle>
 
-#include "res/resource.h"
-#include "res/string_table.h"
-
 namespace {
 
 // A title bar holds the window's icon and its buttons beside the title, each
@@ -30,20 +27,19 @@ void MakeRoomForTitle(QInputDialog& dialog) {
 
 }  // namespace
 
-// In the parent's font, so that it grows with a window the zoom scales.
-std::optional<int> AskForNumber(CWnd& parent, const std::string& title, const std::string& label, int value,
-                                int minimum, int maximum) {
+// In the parent's font, so that it grows with a window the zoom scales; its
+// buttons are Qt's, in Qt's translation of the language in use.
+std::optional<int> AskForNumber(CWnd& parent, const Text& title, const Text& label, int value, int minimum,
+                                int maximum) {
     // On the heap: a window destroyed while the dialog asks takes the dialog with it.
     const QPointer<QInputDialog> dialog = new QInputDialog(parent.GetSafeHwnd());
     if (parent.GetSafeHwnd()) dialog->setFont(parent.GetSafeHwnd()->font());
     dialog->setInputMode(QInputDialog::IntInput);
-    dialog->setWindowTitle(QString::fromStdString(title));
-    dialog->setLabelText(QString::fromStdString(label));
+    dialog->setWindowTitle(QString::fromStdString(title.Translated()));
+    dialog->setLabelText(QString::fromStdString(label.Translated()));
     dialog->setIntRange(minimum, maximum);
     dialog->setIntValue(value);
     dialog->setIntStep(1);
-    dialog->setOkButtonText(QString::fromUtf8(LoadResourceString(IDS_OK)));
-    dialog->setCancelButtonText(QString::fromUtf8(LoadResourceString(IDS_CANCEL)));
     MakeRoomForTitle(*dialog);
     const bool accepted = dialog->exec() == QDialog::Accepted;
     if (!dialog) return std::nullopt;

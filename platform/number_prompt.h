@@ -6,8 +6,9 @@
 #include <string>
 
 #include "platform/window.h"
+#include "res/text.h"
 
 // The number typed, within minimum to maximum (the field takes nothing
 // else); none if the user cancels.
-std::optional<int> AskForNumber(CWnd& parent, const std::string& title, const std::string& label, int value,
+std::optional<int> AskForNumber(CWnd& parent, const Text& title, const Text& label, int value,
                                 int minimum, int maximum);

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/font.h"
+#include "platform/shown_text.h"
 #include "platform/window_frame.h"
 
 CWnd::CWnd() = default;
@@ -61,19 +62,8 @@ void CWnd::SetFocus() {
 
 bool CWnd::IsWindowEnabled() const { return m_widget && m_widget->isEnabled(); }
 
-void CWnd::SetWindowText(const std::string& text) {
-    if (!m_widget) return;
-    const QString value = QString::fromStdString(text);
-    if (auto* button = qobject_cast<QAbstractButton*>(m_widget))
-        button->setText(value);
-    else if (auto* label = qobject_cast<QLabel*>(m_widget))
-        label->setText(value);
-    else if (auto* edit = qobject_cast<QLineEdit*>(m_widget)) {
-        // An edit lays its text out anew even when it stays the same, and a
-        // trace point sets all four fields to change one or two.
-        if (edit->text() != value) edit->setText(value);
-    } else
-        m_widget->setWindowTitle(value);  // a window's caption, kept by other controls
+void CWnd::SetWindowText(const Text& text) {
+    if (m_widget) ShowText(m_widget, text);
 }
 
 std::string CWnd::GetWindowText() const {
@@ -102,8 +92,8 @@ void CWnd::ShowWindow(bool show) {
     if (m_widget) m_widget->setVisible(show);
 }
 
-void CWnd::SetToolTip(const std::string& text) {
-    if (m_widget) m_widget->setToolTip(QString::fromStdString(text));
+void CWnd::SetToolTip(const Text& text) {
+    if (m_widget) ShowText(m_widget, text, TextPart::ToolTip);
 }
 
 Color CWnd::GetBackgroundColor() const {

@@ -9,6 +9,7 @@
 
 #include "platform/device_context.h"
 #include "platform/rect.h"
+#include "res/text.h"
 
 class CFont;
 class QWidget;
@@ -39,7 +40,8 @@ public:
     // The keyboard focus on this window or control itself.
     void SetFocus();
     bool IsWindowEnabled() const;
-    void SetWindowText(const std::string& text);
+    // In the language the program speaks, and again after each switch.
+    void SetWindowText(const Text& text);
     std::string GetWindowText() const;
     void SetFont(const CFont& font);
     // How wide text is in the window's font.
@@ -50,7 +52,7 @@ public:
     Color GetBackgroundColor() const;
     void ShowWindow(bool show);
     // Shown when the pointer rests on the control; empty for none.
-    void SetToolTip(const std::string& text);
+    void SetToolTip(const Text& text);
 
 private:
     QPointer<QWidget> m_widget;

@@ -43,6 +43,9 @@ inline constexpr unsigned kCentred = 1u << 20;
 inline constexpr unsigned kNoPrefix = 1u << 21;  // '&' is shown, not a mnemonic
 inline constexpr unsigned kReadOnly = 1u << 22;
 inline constexpr unsigned kAutoHorizontalScroll = 1u << 23;
+inline constexpr unsigned kWordBreak = 1u << 27;  // static text wrapped at word breaks
+// Shown as written in every language: a name and a version.
+inline constexpr unsigned kVerbatim = 1u << 28;
 // Trackbars.
 inline constexpr unsigned kHorizontal = 1u << 24;
 inline constexpr unsigned kNoTicks = 1u << 25;

@@ -8,6 +8,8 @@ constexpr int IDD_LABYRINTH_DIALOG = 102;
 constexpr int IDD_HELP = 103;
 constexpr int IDS_PRESENTER_MODE = 104;
 constexpr int IDS_CALLVIEW = 105;
+constexpr int IDS_LANGUAGE = 106;
+constexpr int IDS_LANGUAGE_SYSTEM = 107;
 constexpr int IDR_MAINFRAME = 128;
 
 // The window commands of every system menu.
@@ -19,8 +21,6 @@ constexpr int IDS_MAXIMIZE = 204;
 constexpr int IDS_CLOSE = 205;
 
 // The buttons of the small standard dialogs (asking for a number).
-constexpr int IDS_OK = 206;
-constexpr int IDS_CANCEL = 207;
 
 // Controls of the main window.
 constexpr int IDC_SOURCE_LIST = 1000;
@@ -39,6 +39,11 @@ constexpr int IDC_EDIT_ZIEL_Z = 1024;
 constexpr int IDC_EDIT_ZIEL_S = 1025;
 // The window's own: the bar over the run.
 constexpr int IDC_POSITION_BAR = 1030;
+
+// Controls of the help window.
+constexpr int IDC_HELP_KEYS = 1030;
+constexpr int IDC_HELP_ACTIONS = 1031;
+constexpr int IDC_HELP_PROMPTS = 1032;
 
 // The entries of the main window's system menu. System commands keep their low four
 // bits free, so compare with those bits cleared.

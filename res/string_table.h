@@ -1,5 +1,7 @@
 #pragma once
 // The string table.
 
-// The string with the given id, "" if there is none.
-const char* LoadResourceString(int id);
+#include "res/text.h"
+
+// The string with the given id, empty if there is none.
+Text LoadResourceString(int id);

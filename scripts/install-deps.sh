@@ -12,6 +12,9 @@ run_packages=(
   ninja-build
   g++
   qt6-base-dev
+  qt6-tools-dev
+  qt6-l10n-tools
+  qt6-translations-l10n
   qt6-qpa-plugins
   librsvg2-bin
   libx11-dev

@@ -7,22 +7,23 @@
 
 #include "control/run_control.h"
 #include "recording_window.h"
+#include "res/text.h"
 
 namespace {
 
-constexpr char kHelp[] = R"(Usage: labyrinth-trace [--depth]
-Runs one whole demonstration run of labyrinth in the current folder without a
-window: it reads laby.txt, the console dialogue goes through standard input
-and output, and every trace point goes to standard error as one line:
+constexpr char kHelp[] = QT_TRANSLATE_NOOP("Text", R"(Aufruf: labyrinth-trace [--depth]
+Macht einen ganzen Vorführlauf von labyrinth im aktuellen Ordner ohne Fenster:
+es liest laby.txt, der Dialog der Konsole geht über Standardeingabe und
+-ausgabe, und jeder Schritt geht als eine Zeile an die Standardfehlerausgabe:
   T <listing row> <maze row> <maze column> <m_nStartZ> <m_nStartS> <m_nZielZ> <m_nZielS>
   S <listing row>
   F
 
-  --depth    append to every T line the depth: the active calls of weg at
-             that trace point (1 in the first call, 0 outside the search)
-  --help     print this help and exit
-  --version  print the version and exit
-)";
+  --depth    an jede T-Zeile die Tiefe anhängen: die aktiven Aufrufe von weg
+             an diesem Schritt (1 im ersten Aufruf, 0 außerhalb der Suche)
+  --help     diese Hilfe ausgeben und beenden
+  --version  die Version ausgeben und beenden
+)");
 
 constexpr int kExitBadArgument = 2;
 constexpr int kExitLostOutput = 1;
@@ -38,13 +39,15 @@ int Answer(int argc, char* argv[], bool& withDepth) {
         } else if (argument == "--help" || argument == "-h" || argument == "--version") {
             if (first.empty()) first = argument;
         } else {
-            std::fprintf(stderr, "labyrinth-trace: %s %s\nTry 'labyrinth-trace --help' for more information.\n",
-                         argument.starts_with("-") ? "unknown option" : "takes no argument, given", argv[i]);
+            const Text why = argument.starts_with("-") ? Text::Tr("unbekannte Option") : Text::Tr("nimmt kein Argument, gegeben");
+            const Text refusal = Text::Tr("labyrinth-trace: %1 %2\nMehr dazu mit 'labyrinth-trace --help'.\n");
+            std::fputs(Text(refusal).Arg(why.Translated()).Arg(argv[i]).Translated().c_str(), stderr);
             return kExitBadArgument;
         }
     }
     if (first.empty()) return -1;
-    std::fputs(first == "--version" ? "labyrinth-trace " LABYRINTH_VERSION "\n" : kHelp, stdout);
+    std::fputs(first == "--version" ? "labyrinth-trace " LABYRINTH_VERSION "\n" : Text::Tr(kHelp).Translated().c_str(),
+               stdout);
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : kExitLostOutput;
 }
 
@@ -53,13 +56,16 @@ int Answer(int argc, char* argv[], bool& withDepth) {
 int OutputStatus() {
     if (std::ferror(stderr)) return kExitLostOutput;
     if (!std::ferror(stdout) && std::fflush(stdout) == 0) return 0;
-    std::fputs("labyrinth-trace: the console output could not be written\n", stderr);
+    std::fputs(Text::Tr("labyrinth-trace: die Ausgabe der Konsole konnte nicht geschrieben werden\n").Translated().c_str(),
+               stderr);
     return kExitLostOutput;
 }
 
 }  // namespace
 
+// Without a window or settings: the desktop's language.
 int main(int argc, char* argv[]) {
+    UseLanguage(SystemLanguage());
     bool withDepth = false;
     if (const int status = Answer(argc, argv, withDepth); status >= 0) return status;
     std::setvbuf(stdout, nullptr, _IONBF, 0);

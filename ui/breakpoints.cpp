@@ -52,15 +52,15 @@ std::optional<BreakpointToggle> BreakpointMarks::Toggle(int row) {
 }
 
 // Rows counted from 1, as the stop's note counts them.
-std::string BreakpointNote(int row, const BreakpointToggle& toggle) {
-    const std::string asked = "Zeile " + std::to_string(row + 1);
+Text BreakpointNote(int row, const BreakpointToggle& toggle) {
     if (toggle.kind == BreakpointToggle::Kind::Refused) {
-        if (!FunctionOfRow(row)) return "Kein Haltepunkt, " + asked + " steht in keiner Funktion";
-        return "Kein Haltepunkt, ab " + asked + " hat die Funktion keinen Schritt";
+        if (!FunctionOfRow(row)) return Text::Tr("Kein Haltepunkt, Zeile %1 steht in keiner Funktion").Arg(row + 1);
+        return Text::Tr("Kein Haltepunkt, ab Zeile %1 hat die Funktion keinen Schritt").Arg(row + 1);
     }
-    if (toggle.row == row) return "";
-    const char* done = toggle.kind == BreakpointToggle::Kind::Set ? " gesetzt, " : " gel\u00f6scht, ";
-    return "Haltepunkt in Zeile " + std::to_string(toggle.row + 1) + done + asked + " hat keinen Schritt";
+    if (toggle.row == row) return {};
+    if (toggle.kind == BreakpointToggle::Kind::Set)
+        return Text::Tr("Haltepunkt in Zeile %1 gesetzt, Zeile %2 hat keinen Schritt").Arg(toggle.row + 1).Arg(row + 1);
+    return Text::Tr("Haltepunkt in Zeile %1 gelöscht, Zeile %2 hat keinen Schritt").Arg(toggle.row + 1).Arg(row + 1);
 }
 
 std::optional<Color> BreakpointBackground(int row) {

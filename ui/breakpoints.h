@@ -16,8 +16,8 @@ std::set<int> ParseBreakpointRows(const std::string& text);
 std::string BreakpointRowsText(const std::set<int>& rows);
 
 // What the window says of a toggle on a listing row: where the breakpoint
-// went if not on that row, or why there is none; "" when it went on the row.
-std::string BreakpointNote(int row, const BreakpointToggle& toggle);
+// went if not on that row, or why there is none; nothing when it went on the row.
+Text BreakpointNote(int row, const BreakpointToggle& toggle);
 
 // A row's background for its breakpoint, none without one.
 std::optional<Color> BreakpointBackground(int row);

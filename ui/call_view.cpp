@@ -57,10 +57,11 @@ Rect CallViewPlace(const Rect& mainWindow, const Rect& screen, const std::option
 
 void CallView::Create(const Owner& owner) {
     m_owner.emplace(owner);
-    m_window.Create(owner.dialog, "Labyrinth - Aufrufe", {"start_z", "start_s", "ziel_z", "ziel_s", "Zeile", "Richtung"},
+    m_window.Create(owner.dialog, Text::Tr("Labyrinth - Aufrufe"),
+                    {"start_z", "start_s", "ziel_z", "ziel_s", Text::Tr("Zeile"), Text::Tr("Richtung")},
                     {.headline = [this] { return Headline(); },
                      .rowCount = [this] { return Calls().Depth(); },
-                     .text = [this](int row, int column) { return Text(row, column); },
+                     .text = [this](int row, int column) { return CellText(row, column); },
                      .selected = [this](int) { OnSelected(); },
                      .closed = [this] { Open(false); }});
     m_window.MakePane(m_pane);
@@ -125,13 +126,13 @@ void CallView::ShowLive() {
 }
 
 // Nothing between runs; outside the search, depth 0.
-std::string CallView::Headline() const {
-    if (!m_lookingBack && !RunInProgress()) return "";
-    return "Tiefe " + std::to_string(Calls().Depth());
+Text CallView::Headline() const {
+    if (!m_lookingBack && !RunInProgress()) return {};
+    return Text::Tr("Tiefe %1").Arg(Calls().Depth());
 }
 
 // Row 0 is the current call, the last row the first call.
-std::string CallView::Text(int row, int column) const {
+std::string CallView::CellText(int row, int column) const {
     const ActiveCalls& calls = Calls();
     const ActiveCall& call = calls.AtLevel(calls.Depth() - row);
     switch (column) {

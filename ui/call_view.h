@@ -70,8 +70,8 @@ public:
 
 private:
     const ActiveCalls& Calls() const { return m_lookingBack ? m_past : m_live; }
-    std::string Headline() const;
-    std::string Text(int row, int column) const;
+    Text Headline() const;
+    std::string CellText(int row, int column) const;
     void OnSelected();
     // The window moves on: the selection goes.
     void Deselect();

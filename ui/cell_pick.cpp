@@ -32,12 +32,12 @@ Prompt AskedFor() {
     return Prompt::None;
 }
 
-std::string CellToolTipText(MazeCell cell, char content, Prompt asked, bool typedInTerminal) {
-    std::string text = "Zeile " + std::to_string(cell.z) + ", Spalte " + std::to_string(cell.s);
-    if (content == '#') return text + " – Wand";
+Text CellToolTipText(MazeCell cell, char content, Prompt asked, bool typedInTerminal) {
+    const Text text = Text::Tr("Zeile %1, Spalte %2").Arg(cell.z).Arg(cell.s);
+    if (content == '#') return text + Text::Tr(" – Wand");
     if (content != ' ' || asked == Prompt::None) return text;
-    if (typedInTerminal) return text + " – im Terminal eintippen";
-    return text + (asked == Prompt::Start ? " – Klick setzt den Start" : " – Klick setzt das Ziel");
+    if (typedInTerminal) return text + Text::Tr(" – im Terminal eintippen");
+    return text + (asked == Prompt::Start ? Text::Tr(" – Klick setzt den Start") : Text::Tr(" – Klick setzt das Ziel"));
 }
 
 void TypeCellIntoConsole(MazeCell cell, char content) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/device_context.h"
+#include "res/text.h"
 #include "ui/maze_geometry.h"
 
 struct MazeCell {
@@ -30,7 +31,7 @@ Prompt AskedFor();
 // "Zeile 3, Spalte 7", what the cell holds counting: "– Wand" for a wall;
 // for an open cell while the run asks, what a click does, or with the
 // launching terminal as the console, where to type.
-std::string CellToolTipText(MazeCell cell, char content, Prompt asked, bool typedInTerminal);
+Text CellToolTipText(MazeCell cell, char content, Prompt asked, bool typedInTerminal);
 
 // Types "z s" and Enter into the console window, if the run waits there for
 // its start or goal and the cell is open; otherwise nothing.

@@ -6,6 +6,7 @@
 #include "platform/console_window.h"
 #include "platform/device_context.h"
 #include "platform/number_prompt.h"
+#include "res/keys_table.h"
 #include "res/resource.h"
 #include "res/string_table.h"
 #include "trace/source_listing.h"
@@ -21,9 +22,9 @@ namespace {
 constexpr int kFullSpeed = 10;
 
 // Rows counted from 1, as an editor counts lines.
-std::string StopText(const Stop& stop) {
-    const std::string row = std::to_string(stop.row + 1);
-    return (stop.kind == StopKind::Breakpoint ? "Haltepunkt in Zeile " : "Angehalten in Zeile ") + row;
+Text StopText(const Stop& stop) {
+    return (stop.kind == StopKind::Breakpoint ? Text::Tr("Haltepunkt in Zeile %1") : Text::Tr("Angehalten in Zeile %1"))
+        .Arg(stop.row + 1);
 }
 
 }  // namespace
@@ -152,10 +153,10 @@ bool CLabyrinthDlg::ToggleBreakpoint(int row) {
 
 // In presenter mode the notes' line grows for a note that needs more, and
 // shrinks again once it goes.
-void CLabyrinthDlg::SetBreakpointNote(const std::string& note) {
-    const bool relayout = m_presenterMode.IsOn() && (m_breakpointNoted || !note.empty());
+void CLabyrinthDlg::SetBreakpointNote(const Text& note) {
+    const bool relayout = m_presenterMode.IsOn() && (m_breakpointNoted || !note.Empty());
     m_breakpointNote.SetWindowText(note);
-    m_breakpointNoted = !note.empty();
+    m_breakpointNoted = !note.Empty();
     if (relayout) Relayout();
     ShowNotes();
 }
@@ -188,6 +189,7 @@ void CLabyrinthDlg::DoDataExchange(CDataExchange* pDX) {
 
 bool CLabyrinthDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    m_languageMenu.AppendMenuEntry();
     m_presenterMode.AppendMenuEntry();
     if (CMenu* menu = GetSystemMenu()) menu->AppendMenu(IDM_CALLVIEW, LoadResourceString(IDS_CALLVIEW));
     AppendAboutEntry();
@@ -199,8 +201,8 @@ bool CLabyrinthDlg::OnInitDialog() {
     m_sourceList.SetFont(g_listFont);
     m_sourceList.SetLeftToRight();
     m_step.EnableWindow(false);
-    m_start.SetToolTip(kStartKeysHint);
-    m_step.SetToolTip(kStepKeysHint);
+    m_start.SetToolTip(KeysToolTip(KeyHint::Start));
+    m_step.SetToolTip(KeysToolTip(KeyHint::Step));
     m_lookBack.Create();
     m_stopNote.Create("", *this);
     m_breakpointNote.Create("", *this);
@@ -224,8 +226,8 @@ bool CLabyrinthDlg::OnInitDialog() {
 
 void CLabyrinthDlg::AppendAboutEntry() {
     CMenu* menu = GetSystemMenu();
-    const std::string about = LoadResourceString(IDS_ABOUTBOX);
-    if (!menu || about.empty()) return;
+    const Text about = LoadResourceString(IDS_ABOUTBOX);
+    if (!menu || about.Empty()) return;
     menu->AppendSeparator();
     menu->AppendMenu(IDM_ABOUTBOX, about);
 }
@@ -446,9 +448,8 @@ void CLabyrinthDlg::AskForStep() {
     const int first = int(g_runLog.Dropped()) + 1;
     const int last = first + count - 1;
     const int now = first + std::min(m_lookBack.ShownIndex(), count - 1);
-    const auto step = AskForNumber(*this, "Gehe zu Schritt",
-                                   "Schritt (" + std::to_string(first) + " bis " + std::to_string(last) + "):", now,
-                                   first, last);
+    const auto step = AskForNumber(*this, Text::Tr("Gehe zu Schritt"),
+                                   Text::Tr("Schritt (%1 bis %2):").Arg(first).Arg(last), now, first, last);
     if (step) m_lookBack.GoTo(*step - first);
 }
 

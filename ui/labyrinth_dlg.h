@@ -10,6 +10,7 @@
 #include "trace/trace.h"
 #include "ui/breakpoints.h"
 #include "ui/call_view.h"
+#include "ui/language_menu.h"
 #include "ui/listing_zoom.h"
 #include "ui/look_back.h"
 #include "ui/maze_view.h"
@@ -81,7 +82,7 @@ private:
     // F9 or a double click on a listing row.
     bool ToggleBreakpoint(int row);
     // The note of the last toggle, "" for none.
-    void SetBreakpointNote(const std::string& note);
+    void SetBreakpointNote(const Text& note);
     void Relayout();
     // Enter and Escape close the window only when nothing would be lost.
     bool KeepsOpen() const;
@@ -118,4 +119,5 @@ private:
     WindowScale m_windowScale{*this, {m_start, m_watchFrame, m_editStartZ, m_labelStartZ}, [this] { Relayout(); }};
     PresenterMode m_presenterMode{*this, m_listingZoom};
     PromptTyping m_promptTyping{*this};
+    LanguageMenu m_languageMenu{*this};
 };

@@ -8,8 +8,8 @@
 
 namespace {
 
-std::string NoteText(std::size_t step, std::size_t steps) {
-    return "R\u00fcckblick: Schritt " + std::to_string(step) + " von " + std::to_string(steps);
+Text NoteText(std::size_t step, std::size_t steps) {
+    return Text::Tr("Rückblick: Schritt %1 von %2").Arg(step).Arg(steps);
 }
 
 }  // namespace

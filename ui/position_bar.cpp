@@ -10,10 +10,10 @@ namespace {
 
 constexpr int kGap = 6;
 
-std::string PositionText(int shown, int kept, std::size_t dropped) {
+Text PositionText(int shown, int kept, std::size_t dropped) {
     const std::string steps = std::to_string(dropped + std::size_t(kept));
-    if (shown >= kept) return "Ende, " + steps + " Schritte";
-    return "Schritt " + std::to_string(dropped + std::size_t(shown) + 1) + " von " + steps;
+    if (shown >= kept) return Text::Tr("Ende, %1 Schritte").Arg(steps);
+    return Text::Tr("Schritt %1 von %2").Arg(dropped + std::size_t(shown) + 1).Arg(steps);
 }
 
 }  // namespace
@@ -38,8 +38,8 @@ void PositionBar::PlaceAt(const Rect& bar, const Rect& text) {
 }
 
 int PositionBar::TextWidthNeeded() const {
-    return std::max(m_text.GetTextWidth(PositionText(999999, 1000000, 0)),
-                    m_text.GetTextWidth(PositionText(1000000, 1000000, 0)));
+    return std::max(m_text.GetTextWidth(PositionText(999999, 1000000, 0).Translated()),
+                    m_text.GetTextWidth(PositionText(1000000, 1000000, 0).Translated()));
 }
 
 void PositionBar::Show(int shown, int kept, std::size_t dropped) {

@@ -17,7 +17,7 @@ std::string Typed(const KeyMessage& message) {
 
 }  // namespace
 
-void PromptTyping::Create() { m_note.Create("Eingabe im Terminal", m_dialog); }
+void PromptTyping::Create() { m_note.Create(Text::Tr("Eingabe im Terminal"), m_dialog); }
 
 void PromptTyping::Place(const Rect& place) { m_note.MoveWindow(place); }
 

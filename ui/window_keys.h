@@ -33,19 +33,3 @@ enum class KeyAction {
 
 KeyAction WindowKeyAction(const KeyMessage& message, bool presenterMode);
 
-// The tooltips of Start and Step.
-inline constexpr char kStartKeysHint[] =
-    "Einen Lauf starten (F5)\n"
-    "Die Aufrufe in einem Fenster: F2\n"
-    "Alle Tasten: F1\n"
-    "Pr\u00e4sentationsmodus: F11";
-inline constexpr char kStepKeysHint[] =
-    "N\u00e4chster Schritt (F10, Bild ab oder Pfeil rechts)\n"
-    "Zur\u00fcck durch den Lauf: Umschalt+F10, Bild auf oder Pfeil links\n"
-    "Erster und letzter Schritt: Pos1, Ende; zu einem Schritt: Strg+G\n"
-    "Haltepunkt in der Zeile des Listings: F9; weiter bis zum n\u00e4chsten: F8\n"
-    "Bis zu dieser Zeile: Strg+F10; anhalten: Pause\n"
-    "N\u00e4chster oder voriger Schritt dieser Zeile: Strg+F9, Strg+Umschalt+F9\n"
-    "\u00dcber einen Aufruf: F6, aus ihm heraus: F7; die Aufrufe in einem Fenster: F2\n"
-    "Im Pr\u00e4sentationsmodus (F11) auch auf Regler und Listing\n"
-    "Alle Tasten: F1";

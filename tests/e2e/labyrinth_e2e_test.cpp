@@ -326,7 +326,7 @@ TEST_P(LosingTheDisplay, EndsTheProgramPromptlyWithALineOnStandardError) {
     EXPECT_NE(*status, 0);
     EXPECT_LT(*status, 128) << "ended by a signal";
     const std::string said = m_program->FileOutput().substr(before);
-    EXPECT_EQ(said, "labyrinth: lost the connection to the X display " + display + "\n");
+    EXPECT_EQ(said, "labyrinth: Verbindung verloren: das X-Display " + display + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(InEveryStateOfARun, LosingTheDisplay, testing::ValuesIn(DisplayLossCases()),
@@ -477,7 +477,12 @@ TEST_P(LosingTheCompositor, EndsTheProgramPromptlyWithItsOwnLineOnStandardError)
     compositor.KillServer();
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     EXPECT_EQ(m_program->WaitForExit(left), 1) << Diagnostics();
-    EXPECT_EQ(m_program->FileOutput().substr(before), "labyrinth: lost the connection to the Wayland display " + name + "\n");
+    // Without a GPU the toolkit says at its start that it has no EGL; on a
+    // loaded machine that line may come late. It is not about the loss.
+    std::string after = m_program->FileOutput().substr(before);
+    const std::string noEgl = "qt.qpa.wayland: Failed to initialize EGL display";
+    if (after.starts_with(noEgl)) after.erase(0, after.find('\n') + 1);
+    EXPECT_EQ(after, "labyrinth: Verbindung verloren: das Wayland-Display " + name + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(FromATerminalOrNot, LosingTheCompositor,

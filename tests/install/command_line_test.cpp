@@ -75,9 +75,11 @@ const Answer kAnswers[] = {
     {"MenuStartWithAFolder", {"--from-menu", "/tmp"}, 2, "", "labyrinth: --from-menu takes no folder\n"},
 };
 
+// The messages in English, as a desktop in English shows them.
 class AnsweringWithoutAWindow : public testing::TestWithParam<Answer> {
 protected:
     ScratchFolder m_folder;
+    ScopedVariable m_english{"LANGUAGE", "en"};
     ScopedVariable m_noX{"DISPLAY", std::nullopt};
     ScopedVariable m_noWayland{"WAYLAND_DISPLAY", std::nullopt};
 };
@@ -106,13 +108,39 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, AnsweringWithoutAWindow, testing::ValuesIn
 TEST(Help, NamesEveryOptionAndTheWindowsKeys) {
     ScratchFolder folder;
     const ScopedVariable noX("DISPLAY", std::nullopt);
+    const ScopedVariable english("LANGUAGE", "en");
     ProgramUnderTest program(ProgramUnderTest::Start::FromTerminal, folder.Path(), {"--help"});
     ASSERT_EQ(program.WaitForExit(), 0);
     const std::string help = program.Output();
     for (const char* option : {"FOLDER", "--from-menu", "-h, --help", "--version", "F5", "F10, Page Down, Right",
                                "Shift+F10, Page Up, Left", "F11", "Pause", "F1", "Enter, Escape", "F6", "F7",
                                "F2"})
-        EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option << " in\n" << help;
+        EXPECT_TRUE(help.find(std::string("\n  ") + option + " ") != std::string::npos ||
+                    help.find(std::string("\n  ") + option + "\n") != std::string::npos)
+            << option << " in\n" << help;
+}
+
+// The help speaks the desktop's language, as the window does: English where
+// English comes before German in the list, German otherwise.
+TEST(Help, FollowsTheLanguage) {
+    ScratchFolder folder;
+    const ScopedVariable noX("DISPLAY", std::nullopt);
+    const struct {
+        const char* languages;
+        const char* firstLine;
+        const char* keys;
+    } cases[] = {{"de", "Aufruf: labyrinth [ORDNER]\n", "\n  Umschalt+F10, Bild auf, Pfeil links\n"},
+                 {"fr:en", "Usage: labyrinth [FOLDER]\n", "\n  Shift+F10, Page Up, Left\n"},
+                 {"fr", "Aufruf: labyrinth [ORDNER]\n", "\n  Umschalt+F10, Bild auf, Pfeil links\n"},
+                 {"de:en", "Aufruf: labyrinth [ORDNER]\n", "\n  Umschalt+F10, Bild auf, Pfeil links\n"}};
+    for (const auto& c : cases) {
+        const ScopedVariable language("LANGUAGE", c.languages);
+        ProgramUnderTest program(ProgramUnderTest::Start::FromTerminal, folder.Path(), {"--help"});
+        ASSERT_EQ(program.WaitForExit(), 0) << c.languages;
+        const std::string help = program.Output();
+        EXPECT_TRUE(help.starts_with(c.firstLine)) << c.languages << ":\n" << help;
+        EXPECT_NE(help.find(c.keys), std::string::npos) << c.languages << ":\n" << help;
+    }
 }
 
 // ---- Runs with a window, on a private display.

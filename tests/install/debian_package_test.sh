@@ -2,7 +2,8 @@
 # The Debian package of the build, for /usr as scripts/package.sh makes it:
 # the libraries the programs link, Qt's platform plugins and the dialog font
 # among its dependencies, the files of the install in it, and nothing in it
-# that Debian's own checker, lintian, finds wrong.
+# that Debian's own checker, lintian, finds wrong (it reads the manual pages
+# of both languages too).
 set -euo pipefail
 build=$1
 id=$2
@@ -18,7 +19,8 @@ for package in libqt6widgets6 libqt6gui6 libc6 qt6-qpa-plugins fonts-liberation;
 done
 contents=$(dpkg-deb -c "$deb")
 for file in bin/labyrinth bin/labyrinth-trace share/labyrinth/laby.txt share/applications/$id.desktop \
-            share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg; do
+            share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg \
+            share/man/{,de/}man1/labyrinth{,-trace}.1.gz; do
   grep -q "/$file\$" <<< "$contents" || fail "$file not in the package"
 done
 

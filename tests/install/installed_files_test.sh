@@ -5,6 +5,8 @@ set -euo pipefail
 prefix=$1
 id=$2
 fail() { echo "FAIL: $*"; exit 1; }
+settings=$(mktemp -d)
+trap 'rm -rf "$settings"' EXIT
 cd "$prefix"
 
 for file in bin/labyrinth bin/labyrinth-trace; do
@@ -16,9 +18,33 @@ for size in 16 32 48 64 128 256; do
   file -b "$icon" | grep -q "^PNG image data, $size x $size," || fail "$icon: $(file -b "$icon")"
 done
 file -b share/icons/hicolor/scalable/apps/$id.svg | grep -q "SVG" || fail "no scalable icon"
-for page in labyrinth labyrinth-trace; do
-  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "share/man/man1/$page.1.gz" 2>&1 > /dev/null)
-  [ -z "$warnings" ] || fail "manual page $page: $warnings"
+
+# A page of each program in each language, found by man for that language,
+# without groff's warnings; labyrinth's keys section says what --help says
+# in that language, both made from the keys table.
+keys_of_page() {  # page, heading of its keys section
+  LC_ALL=C.UTF-8 MANWIDTH=1000 man -l "$1" | awk -v heading="$2" '$0 == heading {on = 1; next} on && /^[^ ]/ {exit} on' |
+    tail -n +2 | tr -s ' \n' '  '
+}
+keys_of_help() {  # language, line before the keys
+  XDG_CONFIG_HOME=$settings LANGUAGE=$1 bin/labyrinth --help | sed "1,/^$2\$/d" | tr -s ' \n' '  '
+}
+for case in "en man1 KEYS:Keys in the window:" "de de/man1 TASTEN:Tasten im Fenster:"; do
+  read -r language folder headings <<< "$case"
+  for page in labyrinth labyrinth-trace; do
+    file=share/man/$folder/$page.1.gz
+    found=$(MANPATH=share/man man -L "$language" -w "$page")
+    [ "$found" = "$PWD/$file" ] || [ "$found" = "$file" ] || fail "man -L $language finds $found for $page, not $file"
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$file" 2>&1 > /dev/null)
+    [ -z "$warnings" ] || fail "manual page $file: $warnings"
+  done
+  page_keys=$(keys_of_page "share/man/$folder/labyrinth.1.gz" "${headings%%:*}")
+  help_keys=$(keys_of_help "$language" "${headings#*:}")
+  [ -n "$help_keys" ] && [ "$page_keys" = "$help_keys" ] ||
+    fail "keys of share/man/$folder/labyrinth.1.gz are not those of the keys table in $language:
+$page_keys
+--help:
+$help_keys"
 done
 
 entry=share/applications/$id.desktop

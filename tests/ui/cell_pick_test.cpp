@@ -131,7 +131,7 @@ private slots:
         QFETCH(int, asked);
         QFETCH(bool, terminal);
         QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(CellToolTipText({3, 7}, content, Prompt(asked), terminal)), text);
+        QCOMPARE(QString::fromStdString(CellToolTipText({3, 7}, content, Prompt(asked), terminal).Translated()), text);
     }
 
     // The window's tooltip follows the maze it shows: none before a maze

@@ -13,6 +13,7 @@
 #include "control/run_control.h"
 #include "control/worker_thread.h"
 #include "demo/maze.h"
+#include "platform/language.h"
 #include "run_probe.h"
 #include "trace/stop_rules.h"
 #include "window_probe.h"
@@ -125,6 +126,7 @@ private slots:
     // icon and three buttons: as openbox draws them, about eight lines of
     // the bold title font wide.
     void goToStepAsksInGermanUnderItsWholeTitle() {
+        SwitchLanguage("de");  // as the program starts in a German desktop
         MazeWindow maze(kCorridor, "1 1 1 3\n");
         CLabyrinthDlg& dialog = maze.dialog;
         QVERIFY(dialog.Create());

@@ -1,0 +1,559 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="de_DE">
+<context>
+    <name>Text</name>
+    <message>
+        <source>Aufruf: labyrinth [ORDNER]
+        labyrinth --from-menu
+Zeigt ein C-Programm, das ein Labyrinth löst, Anweisung für Anweisung beim
+Laufen: sein Listing, das Labyrinth als Bild und die Parameter der laufenden
+Suche. Das Programm liest das Labyrinth aus laby.txt in dem Ordner, in dem es
+läuft.
+
+  ORDNER       in diesem Ordner laufen statt im aktuellen
+  --from-menu  im eigenen Labyrinth-Ordner des Benutzers laufen,
+               $XDG_DATA_HOME/labyrinth (~/.local/share/labyrinth), der beim
+               ersten Start eine Kopie des Beispiel-Labyrinths bekommt; so
+               startet der Menüeintrag des Desktops das Programm
+  -h, --help   diese Hilfe ausgeben und beenden
+  --version    die Version ausgeben und beenden
+Qts eigene Optionen wie -platform, -display und -style gelten wie für jedes
+Qt-Programm.
+
+Tasten im Fenster:
+</source>
+        <translation>Usage: labyrinth [FOLDER]
+       labyrinth --from-menu
+Shows a C program that solves a maze running statement by statement: its
+listing, the maze as a picture, and the parameters of the running search.
+The program reads the maze from laby.txt in the folder it runs in.
+
+  FOLDER       run in this folder instead of the current one
+  --from-menu  run in the user&apos;s own maze folder, $XDG_DATA_HOME/labyrinth
+               (~/.local/share/labyrinth), which gets a copy of the sample
+               maze on the first start; the desktop&apos;s menu entry uses this
+  -h, --help   print this help and exit
+  --version    print the version and exit
+Qt&apos;s own options, such as -platform, -display and -style, work as for any
+Qt program.
+
+Keys in the window:
+</translation>
+    </message>
+    <message>
+        <source>unbekannte Option %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>ein leerer Ordnername</source>
+        <translation>an empty folder name</translation>
+    </message>
+    <message>
+        <source>mehr als ein Ordner angegeben: %1</source>
+        <translation>more than one folder given: %1</translation>
+    </message>
+    <message>
+        <source>%1 nimmt keinen Ordner</source>
+        <translation>%1 takes no folder</translation>
+    </message>
+    <message>
+        <source>Mehr dazu mit &apos;labyrinth --help&apos;.
+</source>
+        <translation>Try &apos;labyrinth --help&apos; for more information.
+</translation>
+    </message>
+    <message>
+        <source>weder XDG_DATA_HOME noch HOME ist gesetzt</source>
+        <translation>neither XDG_DATA_HOME nor HOME is set</translation>
+    </message>
+    <message>
+        <source>kein Beispiel-Labyrinth unter %1</source>
+        <translation>no sample maze at %1</translation>
+    </message>
+    <message>
+        <source>kann den Labyrinth-Ordner nicht anlegen: %1</source>
+        <translation>cannot prepare the maze folder: %1</translation>
+    </message>
+    <message>
+        <source>kann nicht in %1 laufen: %2</source>
+        <translation>cannot run in %1: %2</translation>
+    </message>
+    <message>
+        <source>labyrinth: kann keine Konsole öffnen (%1)
+</source>
+        <translation>labyrinth: cannot open a console (%1)
+</translation>
+    </message>
+    <message>
+        <source>Labyrinth - Konsole</source>
+        <translation>Labyrinth - Console</translation>
+    </message>
+    <message>
+        <source>das Wayland-Display %1</source>
+        <translation>the Wayland display %1</translation>
+    </message>
+    <message>
+        <source>das Display der Plattform %1</source>
+        <translation>the display of the platform %1</translation>
+    </message>
+    <message>
+        <source>ein X-Display (DISPLAY ist nicht gesetzt)</source>
+        <translation>an X display (DISPLAY is not set)</translation>
+    </message>
+    <message>
+        <source>das X-Display %1</source>
+        <translation>the X display %1</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Labyrinth-Lehrbeispiel</source>
+        <translation>Maze teaching example</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tasten</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Lauf starten</source>
+        <translation>Start a run</translation>
+    </message>
+    <message>
+        <source>Startet einen Lauf, solange Start nicht gesperrt ist.</source>
+        <translation>Starts a run, while Start is enabled.</translation>
+    </message>
+    <message>
+        <source>F10, Bild ab, Pfeil rechts</source>
+        <translation>F10, Page Down, Right</translation>
+    </message>
+    <message>
+        <source>Nächster Schritt; im Rückblick vorwärts</source>
+        <translation>Next step; forward while looking back</translation>
+    </message>
+    <message>
+        <source>Ein Schritt, solange Step nicht gesperrt ist; im Rückblick ein Schritt vorwärts.</source>
+        <translation>Step, while Step is enabled; while looking back, one trace point forward.</translation>
+    </message>
+    <message>
+        <source>Umschalt+F10, Bild auf, Pfeil links</source>
+        <translation>Shift+F10, Page Up, Left</translation>
+    </message>
+    <message>
+        <source>Zurück durch den Lauf (Rückblick)</source>
+        <translation>Back through the run (look back)</translation>
+    </message>
+    <message>
+        <source>Rückblick: zeigt den Schritt vor dem gezeigten, wie das Fenster ihn damals zeigte, solange der Lauf an einem Schritt wartet oder nachdem er geendet hat.</source>
+        <translation>Look back: shows the trace point before the one shown, as the window showed it then, while the run waits at a trace point or after it has ended.</translation>
+    </message>
+    <message>
+        <source>Pos1, Ende</source>
+        <translation>Home, End</translation>
+    </message>
+    <message>
+        <source>Erster Schritt; letzter (in einer Pause der wartende)</source>
+        <translation>First step; last (at a pause, the waiting one)</translation>
+    </message>
+    <message>
+        <source>Der erste Schritt des Laufs; in einer Pause der wartende, nach dem Lauf sein letzter, gezeigt wie im Rückblick.</source>
+        <translation>The run&apos;s first trace point; at a pause the live one, after a run its last, shown as a look back shows them.</translation>
+    </message>
+    <message>
+        <source>Strg+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Zu einem Schritt gehen</source>
+        <translation>Go to a step</translation>
+    </message>
+    <message>
+        <source>Fragt nach der Nummer eines Schritts und zeigt ihn. Die Leiste mit „Schritt N von M“ unter den Feldern tut dasselbe mit einem Klick oder Ziehen.</source>
+        <translation>Asks for a step number and shows that trace point. The bar with &quot;Step N of M&quot; below the fields does the same by a click or a drag.</translation>
+    </message>
+    <message>
+        <source>F9, Doppelklick auf eine Zeile</source>
+        <translation>F9, double click on a row</translation>
+    </message>
+    <message>
+        <source>Haltepunkt in der Zeile setzen oder löschen</source>
+        <translation>Set or clear a breakpoint on the row</translation>
+    </message>
+    <message>
+        <source>F8</source>
+        <translation>F8</translation>
+    </message>
+    <message>
+        <source>Weiter bis zum nächsten Haltepunkt</source>
+        <translation>Go on to the next breakpoint</translation>
+    </message>
+    <message>
+        <source>Geht aus einer Pause mit voller Geschwindigkeit weiter bis zum nächsten Haltepunkt oder zum Ende des Laufs, was der Regler auch sagt.</source>
+        <translation>From a pause, goes on at full speed to the next breakpoint or the end of the run, whatever the slider says.</translation>
+    </message>
+    <message>
+        <source>Strg+F10</source>
+        <translation>Ctrl+F10</translation>
+    </message>
+    <message>
+        <source>Weiter bis zu der Zeile des Listings</source>
+        <translation>Go on to the listing row</translation>
+    </message>
+    <message>
+        <source>Geht aus einer Pause mit voller Geschwindigkeit weiter bis zum nächsten Schritt auf der Zeile des Listings mit dem Tastaturfokus.</source>
+        <translation>From a pause, goes on at full speed to the next trace point on the listing row with the keyboard focus.</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Den laufenden Lauf anhalten</source>
+        <translation>Hold the running run</translation>
+    </message>
+    <message>
+        <source>Hält einen Lauf, der von selbst weitergeht, am nächsten Schritt an; F10 lässt ihn mit der Geschwindigkeit des Reglers weitergehen, F8 bis zum nächsten Haltepunkt.</source>
+        <translation>Holds a run that goes on by itself at its next trace point; F10 lets it go on at the slider&apos;s speed, F8 to the next breakpoint.</translation>
+    </message>
+    <message>
+        <source>Strg+F9, Strg+Umschalt+F9</source>
+        <translation>Ctrl+F9, Ctrl+Shift+F9</translation>
+    </message>
+    <message>
+        <source>Nächster, voriger Schritt dieser Zeile</source>
+        <translation>This row&apos;s next, previous step</translation>
+    </message>
+    <message>
+        <source>Der nächste oder vorige Schritt auf der Zeile des Listings mit dem Tastaturfokus, im schon gelaufenen Teil des Laufs.</source>
+        <translation>The next or previous trace point on the listing row with the keyboard focus, within the part of the run already made.</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>Über einen Aufruf hinweg</source>
+        <translation>Step over a call</translation>
+    </message>
+    <message>
+        <source>Aus einem Aufruf von weg mit voller Geschwindigkeit weiter bis zum nächsten Schritt in derselben Tiefe oder weniger tief; ein Haltepunkt auf dem Weg hält vorher an. Im Rückblick geht es ebenso durch den schon gelaufenen Teil. In Tiefe 0 ein Schritt.</source>
+        <translation>From a trace point inside a call of weg, goes on at full speed to the next trace point at the same depth or less; a breakpoint on the way stops it first. While looking back, moves the same way through the recorded part of the run. At depth 0 it is a Step.</translation>
+    </message>
+    <message>
+        <source>F7</source>
+        <translation>F7</translation>
+    </message>
+    <message>
+        <source>Aus einem Aufruf heraus</source>
+        <translation>Step out of a call</translation>
+    </message>
+    <message>
+        <source>Weiter bis zum nächsten Schritt des Aufrufers (eine Tiefe weniger); aus dem ersten Aufruf bis zum ersten Schritt nach der Suche. Im Rückblick ebenso. In Tiefe 0 ein Schritt.</source>
+        <translation>Goes on to the caller&apos;s next trace point (one call less deep); from the first call, to the first trace point after the search. While looking back, moves the same way. At depth 0 it is a Step.</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Aufrufe zeigen oder verbergen</source>
+        <translation>Show or hide the call view</translation>
+    </message>
+    <message>
+        <source>Zeigt oder verbirgt das Fenster „Labyrinth - Aufrufe“ (auch im Menü des Fensters): jeder aktive Aufruf von weg, der laufende oben, mit seinen vier Parametern, der Zeile des Listings und der Richtung, die er versucht, unter einer Zeile mit der Tiefe. Ein gewählter Aufruf markiert seine Zelle und seine Zeile. Das Programm merkt sich, ob es offen war.</source>
+        <translation>Shows or hides the window &quot;Labyrinth - Calls&quot; (also in the window&apos;s menu): every active call of weg, the current one on top, with its four parameters, the listing row it is at and the direction it is trying, below a line with the depth. A selected call marks its cell and its row. The program remembers whether it was open.</translation>
+    </message>
+    <message>
+        <source>Strg+Plus, Strg+Minus, Strg+0</source>
+        <translation>Ctrl+Plus, Ctrl+Minus, Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Listing größer, kleiner, 100 %</source>
+        <translation>Listing larger, smaller, 100 %</translation>
+    </message>
+    <message>
+        <source>Der Text des Listings größer oder kleiner, von 100 % bis 300 % (Strg mit dem Mausrad ebenso); Strg+0 stellt 100 % wieder her. Im Präsentationsmodus skalieren sie das ganze Fenster.</source>
+        <translation>The listing&apos;s text larger or smaller, from 100 % to 300 % (Ctrl with the mouse wheel does the same); Ctrl+0 brings it back to 100 %. In presenter mode they scale the whole window.</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>Präsentationsmodus ein und aus</source>
+        <translation>Presenter mode on and off</translation>
+    </message>
+    <message>
+        <source>Präsentationsmodus ein oder aus (auch im Menü des Fensters), für den nächsten Start gemerkt: das Fenster füllt den Bildschirm, der Zoom skaliert es ganz, die Blättertasten gehen überall einen Schritt, und das letzte Bild eines Laufs bleibt als Rückblick bis zum nächsten Start.</source>
+        <translation>Presenter mode on or off (also in the window&apos;s menu), kept for the next start: the window fills the screen, the zoom scales all of it, the paging keys step wherever the focus is, and a run&apos;s last picture stays as a look back until the next Start.</translation>
+    </message>
+    <message>
+        <source>Start und Ziel eingeben, wenn das Programm fragt</source>
+        <translation>Type start and goal when the program asks</translation>
+    </message>
+    <message>
+        <source>Eingabetaste, Esc</source>
+        <translation>Enter, Escape</translation>
+    </message>
+    <message>
+        <source>Alt+Leertaste, Alt+F4</source>
+        <translation>Alt+Space, Alt+F4</translation>
+    </message>
+    <message>
+        <source>Menü des Fensters, Programm beenden</source>
+        <translation>The window&apos;s menu, quit</translation>
+    </message>
+    <message>
+        <source>Das Menü des Fensters (auch mit einem Rechtsklick auf seinen Hintergrund): Sprache, Aufrufe, Präsentationsmodus und Info; Alt+F4 beendet das Programm.</source>
+        <translation>The window&apos;s menu (also by a right click on its background): language, call view, presenter mode and about; Alt+F4 ends the program.</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Alle Tasten; diese Hilfe schließen</source>
+        <translation>All keys; close this help</translation>
+    </message>
+    <message>
+        <source>Ein Fenster mit diesen Tasten und dem, was die Fragen des Programms bedeuten; Esc oder F1 schließt es.</source>
+        <translation>A window listing these keys and what the program&apos;s prompts mean; Escape or F1 closes it.</translation>
+    </message>
+    <message>
+        <source>Außerhalb des Präsentationsmodus behalten Bild auf, Bild ab, Pfeil rechts und Pfeil links auf dem Regler und dem Listing ihre übliche Bedeutung, Pos1 und Ende dort immer.</source>
+        <translation>Outside presenter mode, on the speed slider and the listing, Page Up, Page Down, Right and Left keep their usual meaning; there Home and End always do.</translation>
+    </message>
+    <message>
+        <source>Das Programm im Listing fragt auf Deutsch: „Start (Zeile Spalte): “ nach der Zelle, in der die Suche beginnt, „Ziel (Zeile Spalte): “ nach der Zelle, die sie erreichen soll, jede als Zeile und Spalte, von 0 an gezählt. „Keine Loesung gefunden!“ heißt, dass kein Weg zum Ziel führt. Die Felder start_z, start_s, ziel_z und ziel_s zeigen Zeile und Spalte von Start und Ziel des laufenden Aufrufs von weg.</source>
+        <translation>The program in the listing asks in German, as its listing is written: &quot;Start (Zeile Spalte): &quot; asks for the cell where the search begins, &quot;Ziel (Zeile Spalte): &quot; for the goal it is to reach, each as row (Zeile) and column (Spalte), counted from 0. &quot;Keine Loesung gefunden!&quot; means that no path leads to the goal. The fields start_z, start_s, ziel_z and ziel_s show the row and column of the start and the goal of the running call of weg.</translation>
+    </message>
+    <message>
+        <source>&amp;Präsentationsmodus	F11</source>
+        <translation>&amp;Presenter mode	F11</translation>
+    </message>
+    <message>
+        <source>&amp;Aufrufe	F2</source>
+        <translation>&amp;Calls	F2</translation>
+    </message>
+    <message>
+        <source>Sp&amp;rache</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>Wie das &amp;System</source>
+        <translation>As the &amp;system</translation>
+    </message>
+    <message>
+        <source>&amp;Wiederherstellen</source>
+        <translation>&amp;Restore</translation>
+    </message>
+    <message>
+        <source>Ver&amp;schieben</source>
+        <translation>&amp;Move</translation>
+    </message>
+    <message>
+        <source>&amp;Größe ändern</source>
+        <translation>&amp;Size</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimieren</source>
+        <translation>Mi&amp;nimize</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximieren</source>
+        <translation>Ma&amp;ximize</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen	Alt+F4</source>
+        <translation>&amp;Close	Alt+F4</translation>
+    </message>
+    <message>
+        <source>Labyrinth - Aufrufe</source>
+        <translation>Labyrinth - Calls</translation>
+    </message>
+    <message>
+        <source>Zeile</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Tiefe %1</source>
+        <translation>Depth %1</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte %2</source>
+        <translation>Row %1, column %2</translation>
+    </message>
+    <message>
+        <source> – Wand</source>
+        <translation> – wall</translation>
+    </message>
+    <message>
+        <source> – im Terminal eintippen</source>
+        <translation> – type it in the terminal</translation>
+    </message>
+    <message>
+        <source> – Klick setzt den Start</source>
+        <translation> – a click sets the start</translation>
+    </message>
+    <message>
+        <source> – Klick setzt das Ziel</source>
+        <translation> – a click sets the goal</translation>
+    </message>
+    <message>
+        <source>Haltepunkt in Zeile %1</source>
+        <translation>Breakpoint at line %1</translation>
+    </message>
+    <message>
+        <source>Angehalten in Zeile %1</source>
+        <translation>Held at line %1</translation>
+    </message>
+    <message>
+        <source>Gehe zu Schritt</source>
+        <translation>Go to step</translation>
+    </message>
+    <message>
+        <source>Schritt (%1 bis %2):</source>
+        <translation>Step (%1 to %2):</translation>
+    </message>
+    <message>
+        <source>Rückblick: Schritt %1 von %2</source>
+        <translation>Looking back: step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Ende, %1 Schritte</source>
+        <translation>End, %1 steps</translation>
+    </message>
+    <message>
+        <source>Schritt %1 von %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Eingabe im Terminal</source>
+        <translation>Type in the terminal</translation>
+    </message>
+    <message>
+        <source>labyrinth: Verbindung verloren: %1
+</source>
+        <translation>labyrinth: lost the connection to %1
+</translation>
+    </message>
+    <message>
+        <source>labyrinth: %1 lässt sich nicht öffnen
+</source>
+        <translation>labyrinth: cannot open %1
+</translation>
+    </message>
+    <message>
+        <source>Aufruf: labyrinth-trace [--depth]
+Macht einen ganzen Vorführlauf von labyrinth im aktuellen Ordner ohne Fenster:
+es liest laby.txt, der Dialog der Konsole geht über Standardeingabe und
+-ausgabe, und jeder Schritt geht als eine Zeile an die Standardfehlerausgabe:
+  T &lt;listing row&gt; &lt;maze row&gt; &lt;maze column&gt; &lt;m_nStartZ&gt; &lt;m_nStartS&gt; &lt;m_nZielZ&gt; &lt;m_nZielS&gt;
+  S &lt;listing row&gt;
+  F
+
+  --depth    an jede T-Zeile die Tiefe anhängen: die aktiven Aufrufe von weg
+             an diesem Schritt (1 im ersten Aufruf, 0 außerhalb der Suche)
+  --help     diese Hilfe ausgeben und beenden
+  --version  die Version ausgeben und beenden
+</source>
+        <translation>Usage: labyrinth-trace [--depth]
+Runs one whole demonstration run of labyrinth in the current folder without a
+window: it reads laby.txt, the console dialogue goes through standard input
+and output, and every trace point goes to standard error as one line:
+  T &lt;listing row&gt; &lt;maze row&gt; &lt;maze column&gt; &lt;m_nStartZ&gt; &lt;m_nStartS&gt; &lt;m_nZielZ&gt; &lt;m_nZielS&gt;
+  S &lt;listing row&gt;
+  F
+
+  --depth    append to every T line the depth: the active calls of weg at
+             that trace point (1 in the first call, 0 outside the search)
+  --help     print this help and exit
+  --version  print the version and exit
+</translation>
+    </message>
+    <message>
+        <source>unbekannte Option</source>
+        <translation>unknown option</translation>
+    </message>
+    <message>
+        <source>nimmt kein Argument, gegeben</source>
+        <translation>takes no argument, given</translation>
+    </message>
+    <message>
+        <source>labyrinth-trace: %1 %2
+Mehr dazu mit &apos;labyrinth-trace --help&apos;.
+</source>
+        <translation>labyrinth-trace: %1 %2
+Try &apos;labyrinth-trace --help&apos; for more information.
+</translation>
+    </message>
+    <message>
+        <source>labyrinth-trace: die Ausgabe der Konsole konnte nicht geschrieben werden
+</source>
+        <translation>labyrinth-trace: the console output could not be written
+</translation>
+    </message>
+    <message>
+        <source>Info über Labyrinth</source>
+        <translation>About Labyrinth</translation>
+    </message>
+    <message>
+        <source>Inf&amp;o über Labyrinth...</source>
+        <translation>&amp;About Labyrinth...</translation>
+    </message>
+    <message>
+        <source>Kein Haltepunkt, Zeile %1 steht in keiner Funktion</source>
+        <translation>No breakpoint: line %1 is in no function</translation>
+    </message>
+    <message>
+        <source>Kein Haltepunkt, ab Zeile %1 hat die Funktion keinen Schritt</source>
+        <translation>No breakpoint: from line %1 on the function has no step</translation>
+    </message>
+    <message>
+        <source>Haltepunkt in Zeile %1 gesetzt, Zeile %2 hat keinen Schritt</source>
+        <translation>Breakpoint set on line %1, line %2 has no step</translation>
+    </message>
+    <message>
+        <source>Haltepunkt in Zeile %1 gelöscht, Zeile %2 hat keinen Schritt</source>
+        <translation>Breakpoint cleared on line %1, line %2 has no step</translation>
+    </message>
+    <message>
+        <source>Setzt oder löscht einen Haltepunkt auf der Zeile des Listings mit dem Tastaturfokus, für den nächsten Start gemerkt. Ein Lauf hält bei jeder Geschwindigkeit am nächsten Schritt dieser Zeile an, und das Fenster sagt „Haltepunkt in Zeile N“. Auf einer Zeile ohne Schritt kommt er auf die nächste Zeile ihrer Funktion mit einem, und das Fenster sagt es; hat keine spätere Zeile der Funktion einen, wird keiner gesetzt.</source>
+        <translation>Sets or clears a breakpoint on the listing row with the keyboard focus, kept for the next start. A run at any speed stops at the next trace point on that row, and the window says &quot;Breakpoint at line N&quot;. On a row without a trace point it goes to the next row of its function that has one, and the window says so; where no later row of the function has one, none is set.</translation>
+    </message>
+    <message>
+        <source>Zeichen, Rücktaste, Eingabetaste</source>
+        <translation>Printable keys, Backspace, Enter</translation>
+    </message>
+    <message>
+        <source>Während der Lauf nach Start oder Ziel fragt, geht, was im Hauptfenster getippt wird (jedes druckbare Zeichen, Rücktaste und Eingabetaste), an das Konsolenfenster des Programms, genau wie dort getippt; ist das startende Terminal die Konsole, sagt das Fenster, dort zu tippen.</source>
+        <translation>While the run asks for its start or goal, what is typed in the main window (every printable character, Backspace and Enter) goes to the program&apos;s own console window exactly as if typed there; with the launching terminal as the console, the window says to type there.</translation>
+    </message>
+    <message>
+        <source>Schließen ohne Lauf, Rückblick und Präsentationsmodus</source>
+        <translation>Close, with no run, no look back and presenter mode off</translation>
+    </message>
+    <message>
+        <source>Schließt das Fenster, nur solange kein Lauf läuft, kein Rückblick offen und der Präsentationsmodus aus ist; im Präsentationsmodus verlässt Esc ihn, und die Eingabetaste tut nichts.</source>
+        <translation>Closes the window, only while no run is in progress, no look back is open and presenter mode is off; in presenter mode Escape leaves presenter mode and Enter does nothing.</translation>
+    </message>
+</context>
+</TS>
