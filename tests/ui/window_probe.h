@@ -152,17 +152,19 @@ inline QString ToolTipAt(const CLabyrinthDlg& dialog, const QPoint& point) {
     return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
-// Lets a run that a failed check left behind go to its end at full speed,
-// so that the window outlives it.
+// Lets a run that a check left behind go to its end at full speed, so that
+// the window outlives it. Served without QTest's sleeps: between rounds of
+// events they let as few as a hundred trace points a second through, and a
+// run of the largest maze has some 17,000.
 inline void FinishRunInWindow(const CLabyrinthDlg& dialog) {
     Speed(dialog)->setValue(10);
     // A minute: a run of a larger maze takes that long under the sanitizers.
-    const bool ended = QTest::qWaitFor(
+    const bool ended = ServeUntil(
         [&] {
-            if (Button(dialog, IDC_STEP)->isEnabled()) Button(dialog, IDC_STEP)->click();
+            if (RunIsHeld()) Button(dialog, IDC_STEP)->click();
             return g_pWorker == nullptr;
         },
-        60000);
+        std::chrono::minutes(1));
     if (!ended) qWarning("a run did not end");
 }
 
