@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QToolTip>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -171,7 +172,13 @@ void DialogWidget::SetFontScale(int percent) {
 
 void DialogWidget::ScaleTemplate(int percent) {
     const Rect screen = AvailableScreenArea();
-    const QSize frame = FrameSize(this);
+    // Not yet shown, it has no frame: room for a title bar and borders is
+    // kept, lest the frame it gets take it past the screen's edge.
+    QSize frame = FrameSize(this);
+    if (frame.isEmpty()) {
+        constexpr int kBorders = 8;  // both sides, as window managers draw them
+        frame = QSize(kBorders, style()->pixelMetric(QStyle::PM_TitleBarHeight) + kBorders);
+    }
     const QSize base(DialogUnitsToPixelsX(m_template.cx), DialogUnitsToPixelsY(m_template.cy));
     percent = std::min({percent, (screen.right - screen.left - frame.width()) * 100 / base.width(),
                         (screen.bottom - screen.top - frame.height()) * 100 / base.height()});

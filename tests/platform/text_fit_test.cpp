@@ -141,9 +141,10 @@ private slots:
     void watchValuesShowWhole_data() {
         QTest::addColumn<QString>("style");
         QTest::addColumn<int>("zoomSteps");
-        for (const char* style :
+        for (const QString style :
              {"Fusion", "Windows", "Adwaita", "Adwaita-Dark", "Adwaita-HighContrast", "Adwaita-HighContrastInverse"})
-            for (int steps = 0; steps <= 6; ++steps) QTest::addRow("%s, zoom step %d", style, steps) << style << steps;
+            for (int steps = 0; steps <= 6; ++steps)
+                QTest::newRow(qPrintable(QString("%1, zoom step %2").arg(style).arg(steps))) << style << steps;
     }
     void watchValuesShowWhole() {
         QFETCH(QString, style);

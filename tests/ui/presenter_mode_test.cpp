@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -50,6 +51,30 @@ int ColoursInMazeArea(const CLabyrinthDlg& dialog) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
     return int(colours.size());
+}
+
+// The height of a text line in the modal window the key opens, 0 when none
+// opens, and whether the window's own area stands whole on its screen (the
+// offscreen platform's frame is not a window manager's); closed again.
+struct ModalLook {
+    int lineHeight = 0;
+    bool onScreen = false;
+};
+
+ModalLook OpenedBy(const CLabyrinthDlg& dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    ModalLook look;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = nullptr;
+        if (!QTest::qWaitFor([&] { return (modal = QApplication::activeModalWidget()) != nullptr; }, 5000)) return;
+        if (const auto* label = modal->findChild<QLabel*>()) look.lineHeight = label->fontMetrics().height();
+        look.onScreen = modal->screen()->geometry().contains(modal->geometry());
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    QTest::keyClick(dialog.GetSafeHwnd(), key, modifiers);
+    // The offscreen platform gives no window back the activation a modal one took.
+    dialog.GetSafeHwnd()->activateWindow();
+    if (!QTest::qWaitForWindowActive(dialog.GetSafeHwnd())) look.lineHeight = 0;
+    return look;
 }
 
 }  // namespace
@@ -123,6 +148,26 @@ private slots:
     // Scaled, the watch frame leaves no room beside it: the notes take a
     // line of their own below the maze and show whole, the look back's and
     // the breakpoint's alike, the maze frame clear of them.
+    // The F1 window and the Ctrl+G dialog grow with the window they belong
+    // to; the F1 window, larger, as far as the screen holds it.
+    void helpAndGoToStepGrowWithTheZoom() {
+        MazeWindow maze(kCorridor, "1 1 1 3\n");
+        CLabyrinthDlg& dialog = maze.dialog;
+        QVERIFY(Show(dialog));
+        QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
+        QVERIFY(WaitForPause(dialog));
+        const ModalLook help = OpenedBy(dialog, Qt::Key_F1);
+        const ModalLook goTo = OpenedBy(dialog, Qt::Key_G, Qt::ControlModifier);
+        QVERIFY(help.lineHeight > 0 && goTo.lineHeight > 0);
+        AtTwiceTheSizeOnAProjector(dialog);
+        const ModalLook largerHelp = OpenedBy(dialog, Qt::Key_F1);
+        QCOMPARE_GT(largerHelp.lineHeight, help.lineHeight * 5 / 4);
+        QVERIFY(largerHelp.onScreen);
+        const ModalLook largerGoTo = OpenedBy(dialog, Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE_GE(largerGoTo.lineHeight, goTo.lineHeight * 9 / 5);
+        QVERIFY(largerGoTo.onScreen);
+    }
+
     void notesShowWholeAtTwiceTheSize() {
         MazeWindow maze(kCorridor, "1 1 1 3\n");
         CLabyrinthDlg& dialog = maze.dialog;
