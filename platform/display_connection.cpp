@@ -76,12 +76,14 @@ std::string Tried(int argc, char* argv[]) {
                         : Text::Tr("das X-Display %1").Arg(name).Translated();
 }
 
+// Set once the line for a lost display is being said.
+std::atomic<bool> g_ending{false};
+
 // The one line said when the display goes, by whichever thread notices
 // first; the others wait for it to end the process, lest one ends it before
 // the line is out.
 [[noreturn]] void EndForLostDisplay() {
-    static std::atomic<bool> said{false};
-    if (said.exchange(true))
+    if (g_ending.exchange(true))
         for (;;) pause();
     Say(Text::Tr("labyrinth: Verbindung verloren: %1\n").Arg(g_tried).Translated());
     _exit(1);
@@ -111,8 +113,9 @@ int OnXlibConnectionLost(Display*) { EndForLostDisplay(); }
 #endif
 
 void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    // What the toolkit says once the connection broke is about that.
-    if (ConnectionBroken() || (g_serving && WaylandConnectionBreaks(type, text))) EndForLostDisplay();
+    // What the toolkit says once the connection broke, on any thread, is
+    // about that, or comes after the program's own line: it is not said.
+    if (g_ending || ConnectionBroken() || (g_serving && WaylandConnectionBreaks(type, text))) EndForLostDisplay();
     const QString line = qFormatLogMessage(type, context, text);
     if (g_opened) {
         Say((line + u'\n').toLocal8Bit().toStdString());
