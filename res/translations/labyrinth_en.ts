@@ -462,34 +462,6 @@ Keys in the window:
 </translation>
     </message>
     <message>
-        <source>Aufruf: labyrinth-trace [--depth]
-Macht einen ganzen Vorführlauf von labyrinth im aktuellen Ordner ohne Fenster:
-es liest laby.txt, der Dialog der Konsole geht über Standardeingabe und
--ausgabe, und jeder Schritt geht als eine Zeile an die Standardfehlerausgabe:
-  T &lt;listing row&gt; &lt;maze row&gt; &lt;maze column&gt; &lt;m_nStartZ&gt; &lt;m_nStartS&gt; &lt;m_nZielZ&gt; &lt;m_nZielS&gt;
-  S &lt;listing row&gt;
-  F
-
-  --depth    an jede T-Zeile die Tiefe anhängen: die aktiven Aufrufe von weg
-             an diesem Schritt (1 im ersten Aufruf, 0 außerhalb der Suche)
-  --help     diese Hilfe ausgeben und beenden
-  --version  die Version ausgeben und beenden
-</source>
-        <translation>Usage: labyrinth-trace [--depth]
-Runs one whole demonstration run of labyrinth in the current folder without a
-window: it reads laby.txt, the console dialogue goes through standard input
-and output, and every trace point goes to standard error as one line:
-  T &lt;listing row&gt; &lt;maze row&gt; &lt;maze column&gt; &lt;m_nStartZ&gt; &lt;m_nStartS&gt; &lt;m_nZielZ&gt; &lt;m_nZielS&gt;
-  S &lt;listing row&gt;
-  F
-
-  --depth    append to every T line the depth: the active calls of weg at
-             that trace point (1 in the first call, 0 outside the search)
-  --help     print this help and exit
-  --version  print the version and exit
-</translation>
-    </message>
-    <message>
         <source>unbekannte Option</source>
         <translation>unknown option</translation>
     </message>
@@ -554,6 +526,40 @@ Try &apos;labyrinth-trace --help&apos; for more information.
     <message>
         <source>Schließt das Fenster, nur solange kein Lauf läuft, kein Rückblick offen und der Präsentationsmodus aus ist; im Präsentationsmodus verlässt Esc ihn, und die Eingabetaste tut nichts.</source>
         <translation>Closes the window, only while no run is in progress, no look back is open and presenter mode is off; in presenter mode Escape leaves presenter mode and Enter does nothing.</translation>
+    </message>
+    <message>
+        <source>Aufruf: labyrinth-trace [--depth] [--stats]
+Macht einen ganzen Vorführlauf von labyrinth im aktuellen Ordner ohne Fenster:
+es liest laby.txt, der Dialog der Konsole geht über Standardeingabe und
+-ausgabe, und jeder Schritt geht als eine Zeile an die Standardfehlerausgabe:
+  T &lt;listing row&gt; &lt;maze row&gt; &lt;maze column&gt; &lt;m_nStartZ&gt; &lt;m_nStartS&gt; &lt;m_nZielZ&gt; &lt;m_nZielS&gt;
+  S &lt;listing row&gt;
+  F
+
+  --depth    an jede T-Zeile die Tiefe anhängen: die aktiven Aufrufe von weg
+             an diesem Schritt (1 im ersten Aufruf, 0 außerhalb der Suche)
+  --stats    nach der F-Zeile die Zahlen des Laufs, eine Zeile je Zahl:
+             steps, calls, max-depth, dead-ends, visited und, wenn das
+             Ziel gefunden wurde, path (Zellen des Wegs) und goal-step
+  --help     diese Hilfe ausgeben und beenden
+  --version  die Version ausgeben und beenden
+</source>
+        <translation>Usage: labyrinth-trace [--depth] [--stats]
+Runs one whole demonstration run of labyrinth in the current folder without a
+window: it reads laby.txt, the console dialogue goes through standard input
+and output, and every trace point goes to standard error as one line:
+  T &lt;listing row&gt; &lt;maze row&gt; &lt;maze column&gt; &lt;m_nStartZ&gt; &lt;m_nStartS&gt; &lt;m_nZielZ&gt; &lt;m_nZielS&gt;
+  S &lt;listing row&gt;
+  F
+
+  --depth    append to every T line the depth: the active calls of weg at
+             that trace point (1 in the first call, 0 outside the search)
+  --stats    after the F line, the run&apos;s figures, one line each: steps,
+             calls, max-depth, dead-ends, visited and, when the goal was
+             found, path (the cells of the way) and goal-step
+  --help     print this help and exit
+  --version  print the version and exit
+</translation>
     </message>
 </context>
 </TS>
