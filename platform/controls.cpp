@@ -1,15 +1,21 @@
 #include "platform/controls.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyleOptionSlider>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 #include "platform/control_widgets.h"
 #include "platform/shown_text.h"
@@ -31,6 +37,63 @@ public:
         if (hint == SH_Slider_AbsoluteSetButtons) return Qt::LeftButton;
         return QProxyStyle::styleHint(hint, option, widget, data);
     }
+};
+
+// A slider with marks above and below its groove, each naming itself in a
+// tooltip when the pointer rests on it.
+class MarkedSlider : public QSlider {
+public:
+    using QSlider::QSlider;
+
+    void SetMarks(std::vector<SliderMark> marks) {
+        m_marks = std::move(marks);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QSlider::paintEvent(event);
+        QPainter painter(this);
+        for (const SliderMark& mark : m_marks) {
+            const int x = MarkX(mark.position);
+            painter.fillRect(x - kMarkHalfWidth, 0, 2 * kMarkHalfWidth + 1, kMarkLength, ToQColor(mark.color));
+            painter.fillRect(x - kMarkHalfWidth, height() - kMarkLength, 2 * kMarkHalfWidth + 1, kMarkLength,
+                             ToQColor(mark.color));
+        }
+    }
+
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::ToolTip) return QSlider::event(event);
+        const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+        const SliderMark* nearest = nullptr;
+        for (const SliderMark& mark : m_marks)
+            if (std::abs(MarkX(mark.position) - at.x()) <= kMarkReach &&
+                (!nearest || std::abs(MarkX(mark.position) - at.x()) < std::abs(MarkX(nearest->position) - at.x())))
+                nearest = &mark;
+        if (nearest)
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                               QString::fromStdString(nearest->tip.Translated()), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+
+private:
+    static constexpr int kMarkHalfWidth = 1;
+    static constexpr int kMarkLength = 5;
+    static constexpr int kMarkReach = 4;  // pixels either side that name a mark
+
+    // The centre of the handle at position.
+    int MarkX(int position) const {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const QRect groove = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+        const QRect handle = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+        return groove.left() + handle.width() / 2 +
+               QStyle::sliderPositionFromValue(minimum(), maximum(), position, groove.width() - handle.width());
+    }
+
+    std::vector<SliderMark> m_marks;
 };
 
 }  // namespace
@@ -140,6 +203,23 @@ void CListCtrl::SetWrapRows(RowWrapper wrapper) {
     view->doItemsLayout();
 }
 
+void CListCtrl::SetGutter(RowGutter gutter) {
+    QTreeWidget* view = ListView(*this);
+    if (!view) return;
+    SetRowGutter(view, std::move(gutter));
+    view->doItemsLayout();
+}
+
+void CListCtrl::UpdateGutter() {
+    QTreeWidget* view = ListView(*this);
+    if (view) view->viewport()->update(0, 0, RowGutterWidth(view), view->viewport()->height());
+}
+
+int CListCtrl::GetGutterWidth() const {
+    const QTreeWidget* view = ListView(*this);
+    return view ? RowGutterWidth(view) : 0;
+}
+
 void CListCtrl::SetLeftToRight() {
     if (QWidget* view = GetSafeHwnd()) view->setLayoutDirection(Qt::LeftToRight);
 }
@@ -192,7 +272,7 @@ void CListCtrl::SetItemColors(int item, const std::optional<Color>& background, 
 }
 
 void CSliderCtrl::Create(CWnd& parent, int id, std::function<void(int)> moved) {
-    auto* slider = new QSlider(Qt::Horizontal, parent.GetSafeHwnd());
+    auto* slider = new MarkedSlider(Qt::Horizontal, parent.GetSafeHwnd());
     auto* style = new JumpingSliderStyle;
     style->setParent(slider);
     slider->setStyle(style);
@@ -201,6 +281,10 @@ void CSliderCtrl::Create(CWnd& parent, int id, std::function<void(int)> moved) {
     QObject::connect(slider, &QSlider::valueChanged, slider, std::move(moved));
     slider->hide();
     Attach(slider);
+}
+
+void CSliderCtrl::SetMarks(std::vector<SliderMark> marks) {
+    if (auto* slider = dynamic_cast<MarkedSlider*>(Slider(*this))) slider->SetMarks(std::move(marks));
 }
 
 void CSliderCtrl::SetPos(int position) {

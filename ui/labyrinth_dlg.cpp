@@ -72,6 +72,7 @@ void CLabyrinthDlg::InvalidateCells(const TracePoint& point) {
     RunOnInterfaceThread([&] {
         m_shown.Apply(point);
         m_callView.Follow(point);
+        ShowFigures();
         const Rect area = MazeArea();
         if (point.whole) CDialog::InvalidateRect(area);
         for (int i = 0; i < point.cellCount; ++i)
@@ -106,6 +107,7 @@ void CLabyrinthDlg::EnableStart(bool enable) {
         if (!enable) return;
         if (m_inTrip && m_presenterMode.IsOn()) m_lookBack.Back();
         ShowPosition();
+        ShowFigures();
     });
 }
 
@@ -163,6 +165,28 @@ void CLabyrinthDlg::SetBreakpointNote(const Text& note) {
 
 void CLabyrinthDlg::ShowPosition() {
     m_position.Show(m_lookBack.ShownIndex(), int(g_runLog.Count()), g_runLog.Dropped());
+    m_position.ShowLandmarks(g_runLog.Landmarks());
+}
+
+void CLabyrinthDlg::ShowFigures() {
+    const int count = int(g_runLog.Count());
+    std::optional<RunFigures> figures;
+    if (count > 0) figures = g_runLog.FiguresAt(std::size_t(std::min(m_lookBack.ShownIndex(), count - 1)));
+    const RunFigures* shown = figures ? &*figures : nullptr;
+    m_listingNumbers.Show(shown);
+    m_figures.Show(shown, std::size_t(count));
+}
+
+bool CLabyrinthDlg::GoToLandmark(int direction) {
+    const int shown = m_lookBack.ShownIndex();
+    const std::vector<Landmark> landmarks = g_runLog.Landmarks();
+    std::optional<int> to;
+    for (const Landmark& landmark : landmarks) {
+        const int index = int(landmark.index);
+        if (direction > 0 && index > shown && (!to || index < *to)) to = index;
+        if (direction < 0 && index < shown && (!to || index > *to)) to = index;
+    }
+    return to && m_lookBack.GoTo(*to);
 }
 
 void CLabyrinthDlg::DoDataExchange(CDataExchange* pDX) {
@@ -192,6 +216,7 @@ bool CLabyrinthDlg::OnInitDialog() {
     m_languageMenu.AppendMenuEntry();
     m_presenterMode.AppendMenuEntry();
     if (CMenu* menu = GetSystemMenu()) menu->AppendMenu(IDM_CALLVIEW, LoadResourceString(IDS_CALLVIEW));
+    m_listingNumbers.AppendMenuEntry();
     AppendAboutEntry();
     SetIcon(m_hIcon);
     SetWindowText("Labyrinth (Kap. 7.6.2)");
@@ -210,11 +235,13 @@ bool CLabyrinthDlg::OnInitDialog() {
         if (!m_lookBack.GoTo(index)) ShowPosition();
     });
     m_promptTyping.Create();
+    m_figures.Create(*this, [this] { Relayout(); });
     m_sourceList.SetExtendedStyle(LVS_EX_FULLROWSELECT);
     m_sourceList.InsertColumn(0, "", 800);
     FillListing();
     m_windowScale.TakeSizes();
     m_listingZoom.Attach(*this, m_sourceList, m_windowScale);
+    m_listingNumbers.Attach();
     m_breakpoints.Attach(m_sourceList);
     m_speed.SetRange(0, kFullSpeed);
     MoveWindow(10, 10, 700, 500);  // its size event lays the window out
@@ -239,6 +266,7 @@ void CLabyrinthDlg::CreateCallView() {
     m_lookBack.onMove = [this] {
         SetBreakpointNote("");
         ShowPosition();
+        ShowFigures();
         if (m_lookBack.IsLookingBack())
             m_callView.ShowPast(std::size_t(m_lookBack.ShownIndex()));
         else
@@ -286,17 +314,17 @@ void CLabyrinthDlg::OnSize(unsigned, int cx, int cy) {
             return LayoutPresenterWindow(*this, controls, cx, cy, room);
         };
         PresenterPlaces places = layOut();
-        if (m_breakpointNoted) {
-            const Rect line = places.notes;
+        const Rect line = places.notes;
+        room.figuresHeight = m_figures.HeightAt(line.right - line.left);
+        if (m_breakpointNoted)
             room.notesHeight = m_breakpointNote.GetTextHeight(m_breakpointNote.GetWindowText(), line.right - line.left);
-            if (room.notesHeight > line.bottom - line.top) places = layOut();
-        }
-        notes = places.notes;
+        if (room.figuresHeight > 0 || room.notesHeight > line.bottom - line.top) places = layOut();
+        notes = m_figures.Place(places.notes);
         m_position.PlaceAt(places.positionBar, places.positionText);
         m_callView.PlacePane(places.callView);
     } else {
         LayoutWindow(*this, controls, cx, cy);
-        notes = BesideWatchFrame(m_watchFrame);
+        notes = m_figures.Place(BesideWatchFrame(m_watchFrame));
         m_position.Place(m_mazeFrame.GetRectInParent(), m_start.GetRectInParent());
     }
     m_lookBack.Place(notes);
@@ -311,7 +339,7 @@ void CLabyrinthDlg::Relayout() {
 }
 
 void CLabyrinthDlg::OnSysCommand(unsigned id) {
-    if (m_presenterMode.OnSysCommand(id)) return;
+    if (m_presenterMode.OnSysCommand(id) || m_listingNumbers.OnSysCommand(id)) return;
     if ((id & 0xFFF0) == IDM_CALLVIEW) {
         m_callView.Toggle();
         return;
@@ -343,12 +371,13 @@ void CLabyrinthDlg::OnCommand(int id) {
         SetBreakpointNote("");
         ::OnStart();
         ShowPosition();
+        ShowFigures();
     } else if (id == IDC_STEP) {
         if (!m_lookBack.Forward()) ::OnStep();
     } else if (id == ID_HELP) {
         CHelpDlg help(m_windowScale.Percent());
         help.DoModal();
-    } else if (!m_listingZoom.OnCommand(id) && !m_presenterMode.OnCommand(id)) {
+    } else if (!m_listingZoom.OnCommand(id) && !m_presenterMode.OnCommand(id) && !m_listingNumbers.OnCommand(id)) {
         CDialog::OnCommand(id);
     }
 }
@@ -430,6 +459,10 @@ bool CLabyrinthDlg::OnRunKey(KeyAction action) {
         return row >= 0 && moveTo(g_runLog.NextOnRow(std::size_t(shown), row));
     case KeyAction::PreviousOnRow:
         return row >= 0 && shown > 0 && moveTo(g_runLog.PreviousOnRow(std::size_t(shown), row));
+    case KeyAction::NextLandmark:
+        return GoToLandmark(1);
+    case KeyAction::PreviousLandmark:
+        return GoToLandmark(-1);
     default:
         return false;
     }

@@ -4,7 +4,8 @@
 // shows and hides the call view; a presenter remote's Page Down and Page Up (or
 // Right and Left) step and go back too, except on the sliders and the
 // listing, which keep them outside presenter mode, as they keep Home and End
-// always. Home, End and Ctrl+G move through the run; F9, F8, Ctrl+F10 and
+// always. Home, End, Ctrl+G and Ctrl+Right and Left (the landmarks) move
+// through the run; F9, F8, Ctrl+F10 and
 // Pause stop and go on. Enter and Escape ask to close the window; in
 // presenter mode Escape leaves it instead.
 
@@ -29,6 +30,8 @@ enum class KeyAction {
     StepOver,
     StepOut,
     CallView,
+    NextLandmark,  // on the position bar
+    PreviousLandmark,
 };
 
 KeyAction WindowKeyAction(const KeyMessage& message, bool presenterMode);

@@ -1,0 +1,70 @@
+#include "ui/listing_numbers.h"
+
+#include <cstdio>
+
+#include "platform/profile.h"
+#include "res/resource.h"
+#include "res/string_table.h"
+#include "trace/source_listing.h"
+
+namespace {
+
+// Beside the zoom.
+constexpr char kSection[] = "Listing";
+constexpr char kEntry[] = "RowNumbers";
+
+// A row's number and count right-aligned in their columns: three digits for
+// the 105 rows, five for a count (a row runs at most twice a call of weg,
+// and no maze has more than 10,000 cells).
+constexpr char kWidest[] = "000 00000";
+
+}  // namespace
+
+void ListingNumbers::AppendMenuEntry() {
+    CMenu* menu = m_dialog.GetSystemMenu();
+    if (!menu) return;
+    menu->AppendMenu(IDM_ROW_NUMBERS, LoadResourceString(IDS_ROW_NUMBERS));
+    menu->CheckMenuItem(IDM_ROW_NUMBERS, false);
+}
+
+void ListingNumbers::Attach() {
+    m_dialog.AddAccelerator("Ctrl+L", ID_ROW_NUMBERS);
+    if (GetProfileInt(kSection, kEntry, 0) != 0) Turn(true);
+}
+
+bool ListingNumbers::OnCommand(int id) {
+    if (id != ID_ROW_NUMBERS) return false;
+    Turn(!m_on);
+    return true;
+}
+
+bool ListingNumbers::OnSysCommand(unsigned id) {
+    if ((id & 0xFFF0) != IDM_ROW_NUMBERS) return false;
+    Turn(!m_on);
+    return true;
+}
+
+void ListingNumbers::Show(const RunFigures* figures) {
+    if (figures)
+        m_counts = figures->rowCounts;
+    else
+        m_counts.reset();
+    if (m_on) m_listing.UpdateGutter();
+}
+
+std::string ListingNumbers::RowText(int row) const {
+    char text[sizeof kWidest + 16];
+    if (m_counts && IsTracedRow(row))
+        std::snprintf(text, sizeof text, "%3d %5u", row + 1, unsigned((*m_counts)[std::size_t(row)]));
+    else
+        std::snprintf(text, sizeof text, "%3d", row + 1);  // the count's column left blank
+    return text;
+}
+
+void ListingNumbers::Turn(bool on) {
+    m_on = on;
+    WriteProfileInt(kSection, kEntry, on ? 1 : 0);
+    if (CMenu* menu = m_dialog.GetSystemMenu()) menu->CheckMenuItem(IDM_ROW_NUMBERS, on);
+    m_listing.SetGutter(on ? RowGutter{[this](int row) { return RowText(row); }, kWidest} : RowGutter{});
+    if (const int highlighted = m_listing.GetSelectedItem(); highlighted >= 0) m_listing.EnsureVisible(highlighted);
+}
