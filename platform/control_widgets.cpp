@@ -53,6 +53,7 @@ public:
 
     void SetWrapper(RowWrapper wrapper) { m_wrapper = std::move(wrapper); }
     void SetGutter(RowGutter gutter) { m_gutter = std::move(gutter); }
+    std::string GutterText(int row) const { return m_gutter.text ? m_gutter.text(row) : std::string(); }
     int GutterWidth(const QFont& font) const {
         if (!m_gutter.text) return 0;
         return QFontMetrics(font).horizontalAdvance(QString::fromStdString(m_gutter.widest)) + 2 * kGutterMargin;
@@ -75,7 +76,7 @@ public:
         painter->setPen(palette.color(QPalette::WindowText));
         painter->setFont(option.font);
         const QRect text = place.adjusted(kGutterMargin, 0, -kGutterMargin, 0);
-        painter->drawText(text, Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(m_gutter.text(index.row())));
+        painter->drawText(text, Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(GutterText(index.row())));
     }
 
 protected:
@@ -97,7 +98,7 @@ protected:
     }
 
 private:
-    static constexpr int kGutterMargin = 4;
+    static constexpr int kGutterMargin = 3;
 
     QTreeView* m_view;
     RowWrapper m_wrapper;
@@ -270,6 +271,11 @@ void SetRowWrapper(QTreeView* view, RowWrapper wrapper) {
 
 void SetRowGutter(QTreeView* view, RowGutter gutter) {
     if (auto* delegate = dynamic_cast<RowDelegate*>(view->itemDelegate())) delegate->SetGutter(std::move(gutter));
+}
+
+std::string RowGutterText(const QTreeView* view, int row) {
+    const auto* delegate = dynamic_cast<const RowDelegate*>(view->itemDelegate());
+    return delegate ? delegate->GutterText(row) : std::string();
 }
 
 int RowGutterWidth(const QTreeView* view) {

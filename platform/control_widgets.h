@@ -31,6 +31,8 @@ void SetRowWrapper(QTreeView* view, RowWrapper wrapper);
 // A list view's gutter, none without text; and its width in the view's font.
 void SetRowGutter(QTreeView* view, RowGutter gutter);
 int RowGutterWidth(const QTreeView* view);
+// What the gutter says on a row, "" without a gutter.
+std::string RowGutterText(const QTreeView* view, int row);
 
 // The property that gives a control of the window's own, not of its
 // template, the id its keys count for.

@@ -54,11 +54,16 @@ protected:
     void paintEvent(QPaintEvent* event) override {
         QSlider::paintEvent(event);
         QPainter painter(this);
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const QRect groove = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+        // Beside the groove, clear of the slider's edges.
+        const int length = std::min(kMarkLength, std::max(groove.top() - 1, 1));
         for (const SliderMark& mark : m_marks) {
             const int x = MarkX(mark.position);
-            painter.fillRect(x - kMarkHalfWidth, 0, 2 * kMarkHalfWidth + 1, kMarkLength, ToQColor(mark.color));
-            painter.fillRect(x - kMarkHalfWidth, height() - kMarkLength, 2 * kMarkHalfWidth + 1, kMarkLength,
-                             ToQColor(mark.color));
+            const int width = 2 * kMarkHalfWidth + 1;
+            painter.fillRect(x - kMarkHalfWidth, groove.top() - length, width, length, ToQColor(mark.color));
+            painter.fillRect(x - kMarkHalfWidth, groove.bottom() + 1, width, length, ToQColor(mark.color));
         }
     }
 

@@ -4,7 +4,12 @@
 #include <cstddef>
 #include <iterator>
 
-RunLog::RunLog(std::size_t capacity) : m_capacity(capacity > 0 ? capacity : 1) {}
+RunLog::RunLog(std::size_t capacity) : m_capacity(capacity > 0 ? capacity : 1), m_nextCapacity(m_capacity) {}
+
+void RunLog::SetCapacity(std::size_t capacity) {
+    std::lock_guard lock(m_mutex);
+    m_nextCapacity = capacity > 0 ? capacity : 1;
+}
 
 RunLog::Entry RunLog::EntryOf(const TracePoint& point) {
     Entry entry{point.watch, point.mazeRow, point.mazeColumn, std::uint16_t(point.depth), std::uint8_t(point.row),
@@ -67,6 +72,7 @@ void RunLog::Clear() {
     m_entries.clear();
     m_keyframes.clear();
     m_holds.clear();
+    m_capacity = m_nextCapacity;
     m_dropped = 0;
     m_deepest = 0;
     m_first = m_newest = MazePicture{};

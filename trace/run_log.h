@@ -45,6 +45,9 @@ public:
     // Past capacity trace points the oldest is dropped for each new one.
     explicit RunLog(std::size_t capacity = kDefaultCapacity);
 
+    // Takes effect at the next Clear.
+    void SetCapacity(std::size_t capacity);
+
     void Append(const TracePoint& point);
     // The newest trace point is where a breakpoint holds the run.
     void NoteBreakpointHold();
@@ -105,6 +108,7 @@ private:
 
     mutable std::mutex m_mutex;
     std::size_t m_capacity;
+    std::size_t m_nextCapacity;
     std::size_t m_dropped = 0;
     std::deque<Entry> m_entries;
     std::deque<Keyframe> m_keyframes;  // by index, none before the first kept

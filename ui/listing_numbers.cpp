@@ -14,9 +14,9 @@ constexpr char kSection[] = "Listing";
 constexpr char kEntry[] = "RowNumbers";
 
 // A row's number and count right-aligned in their columns: three digits for
-// the 105 rows, five for a count (a row runs at most twice a call of weg,
-// and no maze has more than 10,000 cells).
-constexpr char kWidest[] = "000 00000";
+// the 105 rows, four for a count (a row of weg runs at most once a call, and
+// the largest maze has 9,801 open cells).
+constexpr char kWidest[] = "000 0000";
 
 }  // namespace
 
@@ -55,7 +55,7 @@ void ListingNumbers::Show(const RunFigures* figures) {
 std::string ListingNumbers::RowText(int row) const {
     char text[sizeof kWidest + 16];
     if (m_counts && IsTracedRow(row))
-        std::snprintf(text, sizeof text, "%3d %5u", row + 1, unsigned((*m_counts)[std::size_t(row)]));
+        std::snprintf(text, sizeof text, "%3d %4u", row + 1, unsigned((*m_counts)[std::size_t(row)]));
     else
         std::snprintf(text, sizeof text, "%3d", row + 1);  // the count's column left blank
     return text;

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr char kSeparator[] = " · ";
-
 Text FiguresToolTip(bool partial, std::size_t keptSteps) {
     Text tip = Text::Tr("Die Zahlen des Laufs bis zum gezeigten Schritt: Aufrufe von weg, die Tiefe und die höchste "
                         "bisher, die als Sackgasse markierten Zellen, die besuchten Zellen und, sobald das Ziel "
@@ -31,60 +29,69 @@ std::vector<Text> FigureTexts(const RunFigures& figures) {
     return texts;
 }
 
-Text PackedFigures(const std::vector<Text>& texts, int width, const std::function<int(const std::string&)>& fits) {
-    Text packed;
+std::vector<Text> PackedFigures(const std::vector<Text>& texts, int width,
+                                const std::function<int(const std::string&)>& measure) {
+    // Between two figures of a line.
+    const Text separator = Text::Tr(" · ");
+    std::vector<Text> lines;
     std::string line;
     for (const Text& text : texts) {
         const std::string shown = text.Translated();
-        const bool first = line.empty();
-        if (!first && fits(line + kSeparator + shown) > width) {
-            packed += "\n";
-            line.clear();
-        } else if (!first) {
-            packed += kSeparator;
-            line += kSeparator;
+        const std::string longer = line + separator.Translated() + shown;
+        if (!lines.empty() && measure(longer) <= width) {
+            lines.back() += separator + text;
+            line = longer;
+        } else {
+            lines.push_back(text);
+            line = shown;
         }
-        packed += text;
-        line += shown;
     }
-    return packed;
+    return lines;
 }
 
 void RunFiguresView::Create(CWnd& parent, std::function<void()> relayout) {
-    m_text.Create("", parent);
-    m_text.SetToolTip(FiguresToolTip(false, 0));
+    for (CStatic& line : m_lines) {
+        line.Create("", parent);
+        line.SetToolTip(FiguresToolTip(false, 0));
+    }
     m_relayout = std::move(relayout);
 }
 
 void RunFiguresView::Show(const RunFigures* figures, std::size_t keptSteps) {
     m_texts = figures ? FigureTexts(*figures) : std::vector<Text>{};
     const bool partial = figures && figures->partial;
-    if (partial != m_partial) m_text.SetToolTip(FiguresToolTip(partial, keptSteps));
+    if (partial != m_partial)
+        for (CStatic& line : m_lines) line.SetToolTip(FiguresToolTip(partial, keptSteps));
     m_partial = partial;
-    m_text.ShowWindow(figures != nullptr);
-    if (Fill() != m_lines && m_relayout) m_relayout();
+    if (Fill() != m_lineCount && m_relayout) m_relayout();
 }
+
+std::vector<Text> RunFiguresView::Packed(int width) const {
+    return PackedFigures(m_texts, width, [this](const std::string& line) { return m_lines[0].GetTextWidth(line); });
+}
+
+int RunFiguresView::LineHeight() const { return m_lines[0].GetTextHeight("0", 1000); }
 
 int RunFiguresView::Fill() {
-    const Text packed =
-        PackedFigures(m_texts, m_width, [this](const std::string& line) { return m_text.GetTextWidth(line); });
-    m_text.SetWindowText(packed);
-    if (m_texts.empty()) return 0;
-    const std::string shown = packed.Translated();
-    return 1 + int(std::count(shown.begin(), shown.end(), '\n'));
+    const std::vector<Text> packed = Packed(m_place.right - m_place.left);
+    const int height = LineHeight();
+    const int top = m_place.bottom - int(packed.size()) * height;
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        const bool shown = i < packed.size() && top + int(i) * height >= m_place.top;
+        if (shown) {
+            m_lines[i].SetWindowText(packed[i]);
+            m_lines[i].MoveWindow(m_place.left, top + int(i) * height, m_place.right - m_place.left, height);
+        }
+        m_lines[i].ShowWindow(shown);
+    }
+    return int(packed.size());
 }
 
-int RunFiguresView::HeightAt(int width) const {
-    if (m_texts.empty()) return 0;
-    const Text packed =
-        PackedFigures(m_texts, width, [this](const std::string& line) { return m_text.GetTextWidth(line); });
-    return m_text.GetTextHeight(packed.Translated(), width);
-}
+int RunFiguresView::HeightAt(int width) const { return int(Packed(width).size()) * LineHeight(); }
 
 Rect RunFiguresView::Place(const Rect& place) {
-    m_width = place.right - place.left;
-    const int height = std::min(HeightAt(m_width), place.bottom - place.top);
-    m_text.MoveWindow(place.left, place.bottom - height, m_width, height);
-    m_lines = Fill();
+    m_place = place;
+    m_lineCount = Fill();
+    const int height = std::min(m_lineCount * LineHeight(), place.bottom - place.top);
     return {place.left, place.top, place.right, place.bottom - height};
 }

@@ -5,6 +5,7 @@
 // foot of the notes' place, in as few lines as its width allows, a figure
 // never broken over two.
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,8 +16,10 @@
 
 // The figures as short texts, one a figure, in the order shown.
 std::vector<Text> FigureTexts(const RunFigures& figures);
-// The texts in lines no wider than width, as fits measures them.
-Text PackedFigures(const std::vector<Text>& texts, int width, const std::function<int(const std::string&)>& fits);
+// The texts in lines no wider than width, as measure measures them; a text
+// wider than width has a line of its own.
+std::vector<Text> PackedFigures(const std::vector<Text>& texts, int width,
+                                const std::function<int(const std::string&)>& measure);
 
 class RunFiguresView {
 public:
@@ -30,13 +33,16 @@ public:
     Rect Place(const Rect& place);
 
 private:
-    // The text at the width placed; its lines.
+    std::vector<Text> Packed(int width) const;
+    int LineHeight() const;
+    // The lines at the width placed; how many.
     int Fill();
 
-    CStatic m_text;
+    // A line each, as many as there are figures at most.
+    std::array<CStatic, 5> m_lines;
     std::function<void()> m_relayout;
     std::vector<Text> m_texts;
-    int m_width = 0;
-    int m_lines = 0;
+    Rect m_place;
+    int m_lineCount = 0;
     bool m_partial = false;
 };

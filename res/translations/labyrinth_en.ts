@@ -625,5 +625,9 @@ and output, and every trace point goes to standard error as one line:
         <source>Der Lauf ist länger, als das Protokoll fasst: es hält nur seine letzten %1 Schritte, und nur bis zu ihnen lässt sich zurückgehen; die Zahlen zählen den ganzen Lauf.</source>
         <translation>The run is longer than its log holds: the log keeps only its last %1 trace points, and only those can be looked back at; the figures count the whole run.</translation>
     </message>
+    <message>
+        <source> · </source>
+        <translation> · </translation>
+    </message>
 </context>
 </TS>
