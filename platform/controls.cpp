@@ -215,9 +215,15 @@ void CListCtrl::SetGutter(RowGutter gutter) {
     view->doItemsLayout();
 }
 
-void CListCtrl::UpdateGutter() {
+void CListCtrl::UpdateGutter(int item) {
     QTreeWidget* view = ListView(*this);
-    if (view) view->viewport()->update(0, 0, RowGutterWidth(view), view->viewport()->height());
+    if (!view) return;
+    QRect strip(0, 0, RowGutterWidth(view), view->viewport()->height());
+    if (item >= 0) {
+        const QRect row = view->visualRect(view->model()->index(item, 0));
+        strip &= QRect(0, row.top(), strip.width(), row.height());
+    }
+    if (!strip.isEmpty()) view->viewport()->update(strip);
 }
 
 int CListCtrl::GetGutterWidth() const {

@@ -58,8 +58,9 @@ public:
     // the list scrolls sideways; none without text. The rows' text moves
     // right by its width.
     void SetGutter(RowGutter gutter);
-    // The column's texts asked for anew, at the next paint.
-    void UpdateGutter();
+    // The column's text of an item asked for anew at the next paint; of
+    // every item for -1.
+    void UpdateGutter(int item = -1);
     int GetGutterWidth() const;
     // Laid out and read left to right whatever the window's direction, as
     // code is: its punctuation stays where it was written.

@@ -44,12 +44,21 @@ bool ListingNumbers::OnSysCommand(unsigned id) {
     return true;
 }
 
+// A trace point shown after the one before changes a single count: only
+// that row is painted again.
 void ListingNumbers::Show(const RunFigures* figures) {
+    const auto before = m_counts;
     if (figures)
         m_counts = figures->rowCounts;
     else
         m_counts.reset();
-    if (m_on) m_listing.UpdateGutter();
+    if (!m_on) return;
+    if (!before || !m_counts) {
+        m_listing.UpdateGutter();
+        return;
+    }
+    for (int row = 0; row < kSourceLineCount; ++row)
+        if ((*before)[std::size_t(row)] != (*m_counts)[std::size_t(row)]) m_listing.UpdateGutter(row);
 }
 
 std::string ListingNumbers::RowText(int row) const {

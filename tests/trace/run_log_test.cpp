@@ -42,6 +42,18 @@ std::vector<TracePoint> MadeUpRun(std::size_t count, unsigned seed, int wholePer
     return points;
 }
 
+// Appends the first count of these rows at these depths, the breakpoint
+// holding at trace point hold.
+void AppendRowsAtDepths(RunLog& log, const int* rows, const int* depths, int count, int hold = -1) {
+    for (int i = 0; i < count; ++i) {
+        TracePoint point;
+        point.row = rows[i];
+        point.depth = depths[i];
+        log.Append(point);
+        if (i == hold) log.NoteBreakpointHold();
+    }
+}
+
 // What the window shows after each of them.
 std::vector<ShownTracePoint> Shown(const std::vector<TracePoint>& points) {
     std::vector<ShownTracePoint> shown;
@@ -109,12 +121,7 @@ TEST(RunLogTest, NextAndPreviousByRowAndByDepth) {
     const int rows[] = {87, 52, 62, 52, 57, 63, 101, 104};
     const int depths[] = {0, 1, 1, 2, 2, 1, 0, 0};
     RunLog log;
-    for (int i = 0; i < 8; ++i) {
-        TracePoint point;
-        point.row = rows[i];
-        point.depth = depths[i];
-        log.Append(point);
-    }
+    AppendRowsAtDepths(log, rows, depths, 8);
     using Found = std::optional<std::size_t>;
     struct Case {
         const char* name;
@@ -198,22 +205,11 @@ TEST(RunLogTest, LandmarksAreTheGoalTheDeepestPointAndTheHoldsKept) {
     };
     for (const Case& c : cases) {
         RunLog log(c.capacity);
-        for (int i = 0; i < 15; ++i) {
-            TracePoint point;
-            point.row = rows[i];
-            point.depth = depths[i];
-            log.Append(point);
-            if (i == 4) log.NoteBreakpointHold();
-        }
+        AppendRowsAtDepths(log, rows, depths, 15, 4);
         EXPECT_EQ(log.Landmarks(), c.expected) << c.name;
     }
     RunLog failed;
-    for (int i = 0; i < 8; ++i) {
-        TracePoint point;
-        point.row = rows[i];
-        point.depth = depths[i];
-        failed.Append(point);
-    }
+    AppendRowsAtDepths(failed, rows, depths, 8);
     EXPECT_EQ(failed.Landmarks(), (std::vector<Landmark>{{Kind::Deepest, 5, 3}})) << "a run without its goal";
     EXPECT_FALSE(failed.FiguresAt(7).path);
 }
