@@ -144,6 +144,19 @@ void CLabyrinthDlg::ShowNotes() {
     m_lookBack.ShowNote(past);
     m_stopNote.ShowWindow(stop);
     m_promptTyping.ShowNote(prompt);
+    const bool noteShown = breakpoint || past || stop || prompt;
+    if (noteShown == m_noteShown) return;
+    m_noteShown = noteShown;
+    if (!m_presenterMode.IsOn()) PlaceNotes();
+}
+
+void CLabyrinthDlg::PlaceNotes() {
+    const int kept = m_noteShown && !m_presenterMode.IsOn() ? 2 * m_figures.LineHeight() : 0;
+    const Rect notes = m_figures.Place(m_notesPlace, kept);
+    m_lookBack.Place(notes);
+    m_stopNote.MoveWindow(notes);
+    m_breakpointNote.MoveWindow(notes);
+    m_promptTyping.Place(notes);
 }
 
 bool CLabyrinthDlg::ToggleBreakpoint(int row) {
@@ -235,7 +248,8 @@ bool CLabyrinthDlg::OnInitDialog() {
         if (!m_lookBack.GoTo(index)) ShowPosition();
     });
     m_promptTyping.Create();
-    m_figures.Create(*this, [this] { Relayout(); });
+    // In presenter mode the notes' place grows or shrinks with the figures.
+    m_figures.Create(*this, [this] { m_presenterMode.IsOn() ? Relayout() : PlaceNotes(); });
     m_sourceList.SetExtendedStyle(LVS_EX_FULLROWSELECT);
     m_sourceList.InsertColumn(0, "", 800);
     FillListing();
@@ -305,7 +319,6 @@ void CLabyrinthDlg::OnSize(unsigned, int cx, int cy) {
                                   m_watchFrame, m_editZielS, m_editZielZ,  m_labelZielS, m_labelZielZ,
                                   m_editStartS, m_editStartZ, m_labelStartS, m_labelStartZ};
     m_callView.SetPane(m_presenterMode.IsOn());
-    Rect notes;
     if (m_presenterMode.IsOn()) {
         PresenterRoom room{m_position.TextWidthNeeded(), m_callView.PaneHeight()};
         const auto layOut = [&] {
@@ -319,18 +332,15 @@ void CLabyrinthDlg::OnSize(unsigned, int cx, int cy) {
         if (m_breakpointNoted)
             room.notesHeight = m_breakpointNote.GetTextHeight(m_breakpointNote.GetWindowText(), line.right - line.left);
         if (room.figuresHeight > 0 || room.notesHeight > line.bottom - line.top) places = layOut();
-        notes = m_figures.Place(places.notes);
+        m_notesPlace = places.notes;
         m_position.PlaceAt(places.positionBar, places.positionText);
         m_callView.PlacePane(places.callView);
     } else {
         LayoutWindow(*this, controls, cx, cy);
-        notes = m_figures.Place(BesideWatchFrame(m_watchFrame));
+        m_notesPlace = BesideWatchFrame(m_watchFrame);
         m_position.Place(m_mazeFrame.GetRectInParent(), m_start.GetRectInParent());
     }
-    m_lookBack.Place(notes);
-    m_stopNote.MoveWindow(notes);
-    m_breakpointNote.MoveWindow(notes);
-    m_promptTyping.Place(notes);
+    PlaceNotes();
 }
 
 void CLabyrinthDlg::Relayout() {

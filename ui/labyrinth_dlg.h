@@ -86,6 +86,9 @@ private:
     // say of: a breakpoint just set elsewhere than asked, the look back's, the
     // stop's, the terminal's prompt's.
     void ShowNotes();
+    // The notes and the figures in the notes' place; outside presenter mode
+    // a note shown keeps two lines of it from the figures.
+    void PlaceNotes();
     // F9 or a double click on a listing row.
     bool ToggleBreakpoint(int row);
     // The note of the last toggle, "" for none.
@@ -124,6 +127,8 @@ private:
     ListingZoom m_listingZoom;
     ListingNumbers m_listingNumbers{*this, m_sourceList};
     RunFiguresView m_figures;
+    Rect m_notesPlace;
+    bool m_noteShown = false;
     CallView m_callView{g_runLog};
     WindowScale m_windowScale{*this, {m_start, m_watchFrame, m_editStartZ, m_labelStartZ}, [this] { Relayout(); }};
     PresenterMode m_presenterMode{*this, m_listingZoom};

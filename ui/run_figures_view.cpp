@@ -23,9 +23,10 @@ std::vector<Text> FigureTexts(const RunFigures& figures) {
         Text::Tr("Aufrufe %1").Arg(figures.Calls()),
         Text::Tr("Tiefe %1, höchste %2").Arg(figures.depth).Arg(figures.maxDepth),
         Text::Tr("Sackgassen %1").Arg(figures.DeadEnds()),
-        Text::Tr("besucht %1").Arg(figures.Visited()),
     };
     if (figures.path) texts.push_back(Text::Tr("Weg %1 Zellen").Arg(*figures.path));
+    // Last, where a small window has room for fewer: it repeats the calls.
+    texts.push_back(Text::Tr("besucht %1").Arg(figures.Visited()));
     return texts;
 }
 
@@ -75,23 +76,26 @@ int RunFiguresView::LineHeight() const { return m_lines[0].GetTextHeight("0", 10
 int RunFiguresView::Fill() {
     const std::vector<Text> packed = Packed(m_place.right - m_place.left);
     const int height = LineHeight();
-    const int top = m_place.bottom - int(packed.size()) * height;
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        const bool shown = i < packed.size() && top + int(i) * height >= m_place.top;
-        if (shown) {
-            m_lines[i].SetWindowText(packed[i]);
-            m_lines[i].MoveWindow(m_place.left, top + int(i) * height, m_place.right - m_place.left, height);
+    const int room = std::max(m_place.bottom - m_place.top - m_kept, 0) / std::max(height, 1);
+    const int shown = std::min(int(packed.size()), room);
+    const int top = m_place.bottom - shown * height;
+    for (int i = 0; i < int(m_lines.size()); ++i) {
+        if (i < shown) {
+            m_lines[std::size_t(i)].SetWindowText(packed[std::size_t(i)]);
+            m_lines[std::size_t(i)].MoveWindow(m_place.left, top + i * height, m_place.right - m_place.left, height);
         }
-        m_lines[i].ShowWindow(shown);
+        m_lines[std::size_t(i)].ShowWindow(i < shown);
     }
     return int(packed.size());
 }
 
 int RunFiguresView::HeightAt(int width) const { return int(Packed(width).size()) * LineHeight(); }
 
-Rect RunFiguresView::Place(const Rect& place) {
+Rect RunFiguresView::Place(const Rect& place, int kept) {
     m_place = place;
+    m_kept = kept;
     m_lineCount = Fill();
-    const int height = std::min(m_lineCount * LineHeight(), place.bottom - place.top);
+    const int room = std::max(place.bottom - place.top - kept, 0) / std::max(LineHeight(), 1);
+    const int height = std::min(m_lineCount, room) * LineHeight();
     return {place.left, place.top, place.right, place.bottom - height};
 }

@@ -3,7 +3,7 @@
 // calls of weg, the depth and the greatest so far, the dead ends, the cells
 // visited and, once the goal is found, the way's length. They stand at the
 // foot of the notes' place, in as few lines as its width allows, a figure
-// never broken over two.
+// never broken over two; where it has too few lines, the last ones go.
 
 #include <array>
 #include <functional>
@@ -29,13 +29,14 @@ public:
     void Show(const RunFigures* figures, std::size_t keptSteps);
     // The height the figures take at width; 0 without any.
     int HeightAt(int width) const;
-    // Takes the foot of place for the figures and gives back the rest.
-    Rect Place(const Rect& place);
+    int LineHeight() const;
+    // Takes the foot of place for the figures, as many lines as fit below
+    // the height kept at its top, and gives back the rest.
+    Rect Place(const Rect& place, int kept = 0);
 
 private:
     std::vector<Text> Packed(int width) const;
-    int LineHeight() const;
-    // The lines at the width placed; how many.
+    // The lines that fit at the width placed; how many the figures need.
     int Fill();
 
     // A line each, as many as there are figures at most.
@@ -43,6 +44,7 @@ private:
     std::function<void()> m_relayout;
     std::vector<Text> m_texts;
     Rect m_place;
+    int m_kept = 0;
     int m_lineCount = 0;
     bool m_partial = false;
 };

@@ -144,12 +144,14 @@ private slots:
     }
 
     // The counts and the figures at a step are those the window showed live
-    // there, however it got back to it: back, Home, Ctrl+G's answer by way of
-    // the bar, a row's next trace point, a landmark.
+    // there, however it got back to it: back, Home, the bar, forward, a row's
+    // next trace point, a landmark.
     void countsAtAStepAreTheSameLiveAndByEveryMove() {
         MazeWindow maze(PerfectMaze(7, 7, 3), "1 1\n5 5\n");
         CLabyrinthDlg& dialog = maze.dialog;
         QVERIFY(dialog.Create());
+        // Wide enough for the look back's note and every figure beside the watch frame.
+        dialog.GetSafeHwnd()->resize(1000, 600);
         RowNumbersKey(dialog);
         QVERIFY(FiguresText(dialog).isEmpty());
         std::vector<Numbers> live;
@@ -212,7 +214,7 @@ private slots:
                 },
                 std::chrono::seconds(10)));
             QCOMPARE(FiguresText(dialog).replace("\n", " · "),
-                     QString("Aufrufe 4 · Tiefe 0, höchste 3 · Sackgassen 1 · besucht 4 · Weg 3 Zellen"));
+                     QString("Aufrufe 4 · Tiefe 0, höchste 3 · Sackgassen 1 · Weg 3 Zellen · besucht 4"));
             QCOMPARE(BarToolTips(dialog),
                      (QStringList{"Haltepunkt in Zeile 84", "Tiefster Punkt: Tiefe 3", "Ziel gefunden"}));
             const QStringList expected = {"Schritt 18 von 24", "Schritt 17 von 24", "Schritt 12 von 24"};
@@ -227,6 +229,14 @@ private slots:
             ToLandmark(dialog, true);
             ToLandmark(dialog, true);
             QCOMPARE(PositionText(dialog), expected[0]);
+            // At the window's first size the look back's note keeps its two
+            // lines, and the figures take what is left below it.
+            const QLabel* note = Note(dialog);
+            QVERIFY(note && note->isVisible());
+            QVERIFY(note->fontMetrics().boundingRect(QRect(0, 0, note->width(), 1000), Qt::TextWordWrap, note->text())
+                        .height() <= note->height());
+            QVERIFY2(OverlappingTexts(dialog).isEmpty(), qPrintable(OverlappingTexts(dialog).join(", ")));
+            QVERIFY(FiguresText(dialog).startsWith("Aufrufe 4"));
         }
         MazeWindow maze("#####\n# # #\n#####\n", "1 1\n1 3\n");
         CLabyrinthDlg& dialog = maze.dialog;
