@@ -224,7 +224,9 @@ private slots:
             }
             ToLandmark(dialog, false);
             QCOMPARE(PositionText(dialog), expected.back());
-            ToLandmark(dialog, true);
+            // The listing with the focus leaves the keys to the window.
+            Listing(dialog)->setFocus();
+            QTest::keyClick(Listing(dialog), Qt::Key_Right, Qt::ControlModifier);
             QCOMPARE(PositionText(dialog), expected[1]);
             ToLandmark(dialog, true);
             ToLandmark(dialog, true);
