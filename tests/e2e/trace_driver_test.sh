@@ -75,7 +75,7 @@ for target in /dev/full closed; do
 done
 
 # The command line: help and version print and exit, anything else is refused.
-"$driver" --help > out.txt && head -n 1 out.txt | grep -qx 'Usage: labyrinth-trace \[--depth\]' || fail "--help: $(cat out.txt)"
+"$driver" --help > out.txt && head -n 1 out.txt | grep -q '^Usage: labyrinth-trace \[--depth\] \[--png FILE --at N' || fail "--help: $(cat out.txt)"
 "$driver" -h | cmp -s - out.txt || fail "-h is not --help"
 "$driver" --version | grep -qx 'labyrinth-trace [0-9.]*' || fail "--version"
 "$driver" --depth --version | grep -qx 'labyrinth-trace [0-9.]*' || fail "--depth --version"
