@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -38,6 +39,12 @@ QSpinBox* SpinBox(QWidget* parent, int lowest, int highest, int value, const QSt
     box->setValue(value);
     box->setSuffix(suffix);
     return box;
+}
+
+// An option of a kind of export can be changed while that kind is chosen.
+void FollowChoice(QRadioButton* kind, QWidget* option) {
+    option->setEnabled(kind->isChecked());
+    QObject::connect(kind, &QRadioButton::toggled, option, &QWidget::setEnabled);
 }
 
 // The handout's steps as typed: numbers separated by commas or blanks.
@@ -92,7 +99,11 @@ ExportDialog::ExportDialog(const ExportSubject& subject) : QDialog(subject.windo
     m_refusal = new QLabel(this);
     m_refusal->setWordWrap(true);
     form->addRow(m_refusal);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = new QDialogButtonBox(this);
+    auto* ok = Labelled<QPushButton>(this, Text::Tr("OK"));
+    ok->setDefault(true);
+    buttons->addButton(ok, QDialogButtonBox::AcceptRole);
+    buttons->addButton(Labelled<QPushButton>(this, Text::Tr("Abbrechen")), QDialogButtonBox::RejectRole);
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { Check(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -107,6 +118,7 @@ void ExportDialog::AddAnimationRows(QFormLayout* form, StepRange steps) {
     form->addRow(Labelled<QLabel>(this, Text::Tr("bis Schritt")), m_to);
     form->addRow(Labelled<QLabel>(this, Text::Tr("Zeit je Schritt")), m_delay);
     form->addRow(Labelled<QLabel>(this, Text::Tr("Größe")), m_scale);
+    for (QWidget* option : {m_from, m_to, m_delay, m_scale}) FollowChoice(m_animation, option);
 }
 
 void ExportDialog::AddHandoutRows(QFormLayout* form) {
@@ -124,10 +136,13 @@ void ExportDialog::AddHandoutRows(QFormLayout* form) {
     rows->addRow(m_everyNth, m_every);
     rows->addRow(m_listed, m_steps);
     form->addRow(Labelled<QLabel>(this, Text::Tr("Seiten")), pages);
+    FollowChoice(m_handout, pages);
 }
 
 ExportRequest ExportDialog::Request() const {
     ExportRequest request;
+    const Rect& area = m_subject.mazeArea;
+    request.area = QSize(area.right - area.left, area.bottom - area.top);
     request.background = m_subject.background;
     request.mazeFile = QDir::current().absoluteFilePath("laby.txt").toStdString();
     request.at = m_subject.shownStep;

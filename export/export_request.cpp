@@ -54,7 +54,7 @@ std::vector<QRgb> PictureColours(Color background) {
 }
 
 ExportOutcome WritePicture(QIODevice& file, const ExportRequest& request, const RunLog& log) {
-    const QImage image = MazeImage(log.At(IndexOf(log, request.at)), 1, request.background);
+    const QImage image = MazeImage(log.At(IndexOf(log, request.at)), request.area, 1, request.background);
     return image.save(&file, "PNG") ? ExportOutcome::Written : ExportOutcome::Failed;
 }
 
@@ -65,10 +65,11 @@ ExportOutcome WriteAnimation(QIODevice& file, const ExportRequest& request, cons
     const int from = request.from ? request.from : steps.first;
     const int to = request.to ? request.to : steps.last;
     const int scale = request.scale;
-    GifWriter gif(file, {kPictureWidth * scale, kPictureHeight * scale}, PictureColours(request.background));
+    GifWriter gif(file, request.area * scale, PictureColours(request.background));
     for (int step = from; step <= to; ++step) {
         if (!progress(step - from, to - from + 1)) return ExportOutcome::Cancelled;
-        if (!gif.Add(MazeImage(log.At(IndexOf(log, step)), scale, request.background), (request.delay + 5) / 10))
+        const QImage frame = MazeImage(log.At(IndexOf(log, step)), request.area, scale, request.background);
+        if (!gif.Add(frame, (request.delay + 5) / 10))
             return ExportOutcome::Failed;
     }
     return gif.Finish() ? ExportOutcome::Written : ExportOutcome::Failed;

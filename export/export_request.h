@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include <QSize>
+
 #include "res/text.h"
 #include "trace/run_log.h"
-#include "ui/maze_view.h"
+#include "export/maze_image.h"
 
 enum class ExportKind { Picture, Animation, Handout };
 
@@ -31,6 +33,7 @@ struct ExportRequest {
     int delay = kDefaultDelay;
     int scale = kDefaultScale;
     std::vector<int> steps;  // the handout's, a page each
+    QSize area{kPictureWidth, kPictureHeight};  // the maze area's, at 1 x
     Color background{255, 255, 255};  // the window's, behind the maze
     std::string mazeFile;  // named on the handout
 };

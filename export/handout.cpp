@@ -41,11 +41,12 @@ Text HeaderText(const ExportRequest& request, const MazePicture& picture) {
 }
 
 // The picture painted by the window's painter, scaled onto the page.
-void PaintPicture(QPainter& painter, const QRectF& place, const ShownTracePoint& shown, Color background) {
+void PaintPicture(QPainter& painter, const QRectF& place, const ShownTracePoint& shown, QSize area,
+                  Color background) {
     painter.save();
     painter.translate(place.topLeft());
-    painter.scale(place.width() / kPictureWidth, place.height() / kPictureHeight);
-    PaintMazePicture(painter, shown, {0, 0, kPictureWidth, kPictureHeight}, background);
+    painter.scale(place.width() / area.width(), place.height() / area.height());
+    PaintMazePicture(painter, shown, {0, 0, area.width(), area.height()}, background);
     painter.restore();
 }
 
@@ -79,8 +80,9 @@ void PaintPage(QPainter& painter, qreal top, const ExportRequest& request, const
     qreal y = Line(painter, top, Translated(Text::Tr("Schritt %1 von %2").Arg(step).Arg(StepsOf(log).last)),
                    Font("DejaVu Sans", 14, true));
     y += painter.fontMetrics().height() / 2;
-    const QRectF picture(0, y, width * 0.55, width * 0.55 * kPictureHeight / kPictureWidth);
-    PaintPicture(painter, picture, log.At(index), request.background);
+    const QSize area = request.area;
+    const QRectF picture(0, y, width * 0.55, width * 0.55 * area.height() / area.width());
+    PaintPicture(painter, picture, log.At(index), area, request.background);
     PaintWatch(painter, {picture.right() + width * 0.05, y}, point);
     PaintListing(painter, picture.bottom() + painter.fontMetrics().height(), point.row);
 }

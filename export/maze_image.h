@@ -5,10 +5,11 @@
 
 #include "ui/maze_view.h"
 
-// The 1 x of every picture: the maze area of the window at its first size.
+// The 1 x of the pictures made without a window: the maze area of the
+// window at its first size.
 inline constexpr int kPictureWidth = 339;
 inline constexpr int kPictureHeight = 381;
 
-// At scale times the window's pixels, as the window paints on a screen of
-// that many device pixels per pixel.
-QImage MazeImage(const ShownTracePoint& shown, int scale, Color background);
+// A maze area of size, at scale times its pixels, as the window paints on
+// a screen of that many device pixels per pixel.
+QImage MazeImage(const ShownTracePoint& shown, QSize size, int scale, Color background);

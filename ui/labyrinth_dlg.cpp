@@ -497,7 +497,7 @@ bool CLabyrinthDlg::Export() {
     const bool startEnabled = m_start.IsWindowEnabled();
     m_start.EnableWindow(false);
     const int shown = std::min(m_lookBack.ShownIndex(), count - 1);
-    m_exportHandler({*this, int(g_runLog.Dropped()) + shown + 1, GetBackgroundColor()});
+    m_exportHandler({*this, int(g_runLog.Dropped()) + shown + 1, MazeArea(), GetBackgroundColor()});
     m_start.EnableWindow(startEnabled);
     return true;
 }

@@ -720,7 +720,7 @@ and output, and every trace point goes to standard error as one line:
   --help     print this help and exit
   --version  print the version and exit
 
-After the run, with steps counted as "Schritt N von M" counts them (from 1):
+After the run, with steps counted as &quot;Schritt N von M&quot; counts them (from 1):
   --png FILE --at N    the maze picture at step N (339 x 381)
   --gif FILE           an animation of the steps, looping:
       --from N --to M  from step N to M (default: the whole run)
@@ -748,6 +748,10 @@ Try &apos;labyrinth-trace --help&apos; for more information.
 </source>
         <translation>labyrinth-trace: %1
 </translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>
