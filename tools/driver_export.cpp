@@ -63,13 +63,13 @@ std::optional<Text> DriverExport::Take(std::string_view option, std::string_view
     m_given.insert(option);
     if (option == "--at") {
         const auto steps = Numbers(value);
-        if (!steps) return Text::Tr("--at nimmt Zahlen mit Kommas dazwischen, gegeben");
+        if (!steps) return Text::Tr("braucht Zahlen mit Kommas dazwischen, gegeben");
         m_request.steps = *steps;
         m_request.at = steps->front();
         return std::nullopt;
     }
     const auto number = Number(value);
-    if (!number) return Text(std::string(option)) + Text::Tr(" nimmt eine Zahl, gegeben");
+    if (!number) return Text::Tr("braucht eine Zahl, gegeben");
     int* const fields[] = {&m_request.from, &m_request.to, &m_request.delay, &m_request.scale, &m_every};
     const std::string_view names[] = {"--from", "--to", "--delay", "--scale", "--every"};
     for (int i = 0; i < 5; ++i)

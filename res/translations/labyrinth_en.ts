@@ -652,14 +652,6 @@ Try &apos;labyrinth-trace --help&apos; for more information.
         <translation>only one of --png, --gif and --pdf, given</translation>
     </message>
     <message>
-        <source>--at nimmt Zahlen mit Kommas dazwischen, gegeben</source>
-        <translation>--at takes numbers separated by commas, given</translation>
-    </message>
-    <message>
-        <source> nimmt eine Zahl, gegeben</source>
-        <translation> takes a number, given</translation>
-    </message>
-    <message>
         <source> gilt nur mit --png oder --pdf</source>
         <translation> goes only with --png or --pdf</translation>
     </message>
@@ -752,6 +744,14 @@ Try &apos;labyrinth-trace --help&apos; for more information.
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>braucht Zahlen mit Kommas dazwischen, gegeben</source>
+        <translation>needs numbers separated by commas, given</translation>
+    </message>
+    <message>
+        <source>braucht eine Zahl, gegeben</source>
+        <translation>needs a number, given</translation>
     </message>
 </context>
 </TS>
