@@ -39,12 +39,18 @@ std::optional<Text> HandoutRefusal(const ExportRequest& request, const RunLog& l
     return std::nullopt;
 }
 
-// Every colour the painter can put into the picture on that background.
+// Every colour the painter can put into the picture on that background,
+// which shows alone before a maze is read.
 std::vector<QRgb> PictureColours(Color background) {
     const MazeContrast& contrast = MazeContrastOn(background, false);
-    const Color colours[] = {contrast.background ? contrast.background->GetColor() : background,
-                             contrast.wall.GetColor(),  contrast.deadEnd.GetColor(), contrast.start.GetColor(),
-                             contrast.goal.GetColor(),  contrast.position.GetColor(), contrast.pen};
+    const Color colours[] = {background,
+                             contrast.background ? contrast.background->GetColor() : background,
+                             contrast.wall.GetColor(),
+                             contrast.deadEnd.GetColor(),
+                             contrast.start.GetColor(),
+                             contrast.goal.GetColor(),
+                             contrast.position.GetColor(),
+                             contrast.pen};
     std::vector<QRgb> palette;
     for (const Color& colour : colours) {
         const QRgb rgb = qRgb(colour.r, colour.g, colour.b);

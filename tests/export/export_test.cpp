@@ -6,8 +6,10 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QPalette>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gif_lib.h>
@@ -108,8 +110,20 @@ private slots:
     void cleanup() { WorkerThread::JoinAll(); }
 
     // Decoded, every frame at 1 x is the look back's picture of its trace
-    // point; one frame a trace point with its delay; it loops.
+    // point, on a light desktop and on a dark one, where the maze has a
+    // ground of its own; one frame a trace point with its delay; it loops.
+    void animationFramesAreTheLookBacksPictures_data() {
+        QTest::addColumn<QColor>("window");
+        QTest::newRow("light") << QApplication::palette().color(QPalette::Window);
+        QTest::newRow("dark") << QColor(30, 30, 30);
+    }
     void animationFramesAreTheLookBacksPictures() {
+        QFETCH(QColor, window);
+        const QPalette kept = QApplication::palette();
+        QPalette palette = kept;
+        palette.setColor(QPalette::Window, window);
+        QApplication::setPalette(palette);
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(kept); });
         MazeWindow maze(PerfectMaze(7, 9, 4), "5 7\n1 1\n");
         CLabyrinthDlg& dialog = maze.dialog;
         QVERIFY(dialog.Create());
@@ -194,7 +208,7 @@ private slots:
         QCOMPARE(QString::fromUtf8(images.readAllStandardOutput()).trimmed().count(u'\n'), 1);  // the heading only
     }
 
-    // Cancelled at any point, or failing, an export leaves the folder as it
+    // Cancelled at any point, or refused, an export leaves the folder as it
     // was: no new file, no half file, an older file of that name unchanged.
     void cancelledOrFailedExportLeavesNothing_data() {
         QTest::addColumn<int>("kind");
@@ -203,7 +217,7 @@ private slots:
         QTest::newRow("animation, at once") << int(ExportKind::Animation) << 0 << false;
         QTest::newRow("animation, half way, over an older file") << int(ExportKind::Animation) << 10 << true;
         QTest::newRow("handout, on its second page") << int(ExportKind::Handout) << 1 << false;
-        QTest::newRow("animation, a frame failing") << int(ExportKind::Animation) << -1 << true;
+        QTest::newRow("handout, refused for a step the run has not") << int(ExportKind::Handout) << -1 << true;
     }
     void cancelledOrFailedExportLeavesNothing() {
         QFETCH(int, kind);
@@ -220,9 +234,7 @@ private slots:
             QVERIFY(before.open(QIODevice::WriteOnly) && before.write("older") == 5);
         }
         ExportRequest request = RequestFor(maze.dialog, ExportKind(kind), file);
-        request.steps = {1, 2, 3};
-        // A colour the painter never uses: the encoder refuses the frame.
-        if (cancelAt < 0) request.background = {1, 2, 3};
+        request.steps = {1, 2, cancelAt < 0 ? int(g_runLog.Count()) + 1 : 3};
         const ExportResult result = WriteExport(request, g_runLog, CancelAt(cancelAt));
         QCOMPARE(result.outcome, cancelAt < 0 ? ExportOutcome::Failed : ExportOutcome::Cancelled);
         QCOMPARE(FilesIn(folder), older ? QStringList{"export.gif"} : QStringList{});
