@@ -700,7 +700,7 @@ Nach dem Lauf, mit Schritten gezählt wie „Schritt N von M“ (ab 1):
       --at N,M,...     diese Schritte
 </source>
         <translation>Usage: labyrinth-trace [--depth] [--png FILE --at N | --gif FILE ... | --pdf FILE ...]
-Makes one whole demonstration run of labyrinth in the current folder without a
+Runs one whole demonstration run of labyrinth in the current folder without a
 window: it reads laby.txt, the console dialogue goes through standard input
 and output, and every trace point goes to standard error as one line:
   T &lt;listing row&gt; &lt;maze row&gt; &lt;maze column&gt; &lt;m_nStartZ&gt; &lt;m_nStartS&gt; &lt;m_nZielZ&gt; &lt;m_nZielS&gt;
