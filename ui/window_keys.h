@@ -5,8 +5,8 @@
 // Right and Left) step and go back too, except on the sliders and the
 // listing, which keep them outside presenter mode, as they keep Home and End
 // always. Home, End, Ctrl+G and Ctrl+Right and Left (the landmarks) move
-// through the run; F9, F8, Ctrl+F10 and
-// Pause stop and go on. Enter and Escape ask to close the window; in
+// through the run; F9, F8, Ctrl+F10 and Pause stop and go on; Ctrl+E
+// exports. Enter and Escape ask to close the window; in
 // presenter mode Escape leaves it instead.
 
 #include "platform/dialog.h"
@@ -30,6 +30,7 @@ enum class KeyAction {
     StepOver,
     StepOut,
     CallView,
+    Export,
     NextLandmark,  // on the position bar
     PreviousLandmark,
 };
