@@ -34,6 +34,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -284,25 +285,35 @@ void TracePointCosts(CLabyrinthDlg& dialog, BareWindow& bare, const PseudoConsol
                headlessAndFrame, "us", g_report);
 }
 
-// The call view open beside the window, against closed: a trace point at
-// speed 10 on the winding corridor, whose search goes thousands of calls deep.
-void CallViewCost(CLabyrinthDlg& dialog, const PseudoConsole& console, int repeats) {
-    std::ofstream("laby.txt") << WindingCorridor();
-    const std::string input = "1 1\n97 96\n";
+// A trace point at speed 10 with something turned on, against off, run by
+// run; turn(on) turns it.
+void OnAgainstOff(CLabyrinthDlg& dialog, const PseudoConsole& console, const std::string& maze,
+                  const std::string& input, int repeats, const std::function<void(bool)>& turn,
+                  const std::string& name) {
+    std::ofstream("laby.txt") << maze;
     std::vector<TracePoint> trace;
     HeadlessRun(console, input, trace);
     const auto count = double(trace.size());
-    std::vector<double> open;
-    std::vector<double> closed;
+    std::vector<double> on;
+    std::vector<double> off;
     for (int i = 0; i < repeats; ++i) {
-        closed.push_back(WindowRun(dialog, console, input) / count);
-        dialog.Calls().Toggle();
-        RunEventsUntil([&] { return dialog.Calls().IsOpen(); });
-        open.push_back(WindowRun(dialog, console, input) / count);
-        dialog.Calls().Toggle();
+        off.push_back(WindowRun(dialog, console, input) / count);
+        turn(true);
+        on.push_back(WindowRun(dialog, console, input) / count);
+        turn(false);
     }
-    PrintRatio("A trace point at speed 10 on the 99 x 98 winding corridor, the call view open against closed", open,
-               closed, "us", g_report);
+    PrintRatio(name, on, off, "us", g_report);
+}
+
+// The call view open beside the window, against closed: a trace point at
+// speed 10 on the winding corridor, whose search goes thousands of calls deep.
+void CallViewCost(CLabyrinthDlg& dialog, const PseudoConsole& console, int repeats) {
+    OnAgainstOff(dialog, console, WindingCorridor(), "1 1\n97 96\n", repeats,
+                 [&](bool open) {
+                     dialog.Calls().Toggle();
+                     RunEventsUntil([&] { return dialog.Calls().IsOpen() == open; });
+                 },
+                 "A trace point at speed 10 on the 99 x 98 winding corridor, the call view open against closed");
 }
 
 // The listing's row numbers and counts on or off, by their system-menu entry.
@@ -311,24 +322,11 @@ void ShowRowNumbers(CLabyrinthDlg& dialog, bool show) {
         if (entry->data().toUInt() == IDM_ROW_NUMBERS && entry->isChecked() != show) entry->trigger();
 }
 
-// With the column shown, against hidden: a trace point at speed 10 on the
-// 99 x 97 perfect maze.
+// With the column shown, against hidden, on the 99 x 97 perfect maze.
 void RowNumbersCost(CLabyrinthDlg& dialog, const PseudoConsole& console, int repeats) {
-    std::ofstream("laby.txt") << PerfectMaze(99, 97, 1);
-    const std::string input = "1 1\n97 95\n";
-    std::vector<TracePoint> trace;
-    HeadlessRun(console, input, trace);
-    const auto count = double(trace.size());
-    std::vector<double> shown;
-    std::vector<double> hidden;
-    for (int i = 0; i < repeats; ++i) {
-        hidden.push_back(WindowRun(dialog, console, input) / count);
-        ShowRowNumbers(dialog, true);
-        shown.push_back(WindowRun(dialog, console, input) / count);
-        ShowRowNumbers(dialog, false);
-    }
-    PrintRatio("A trace point at speed 10 on 99 x 97, row numbers and counts shown against hidden", shown, hidden,
-               "us", g_report);
+    OnAgainstOff(dialog, console, PerfectMaze(99, 97, 1), "1 1\n97 95\n", repeats,
+                 [&](bool show) { ShowRowNumbers(dialog, show); },
+                 "A trace point at speed 10 on 99 x 97, row numbers and counts shown against hidden");
 }
 
 QSlider* PositionBar(const CLabyrinthDlg& dialog) {
