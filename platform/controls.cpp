@@ -69,17 +69,18 @@ protected:
 
     bool event(QEvent* event) override {
         if (event->type() != QEvent::ToolTip) return QSlider::event(event);
-        const QPoint at = static_cast<QHelpEvent*>(event)->pos();
-        const SliderMark* nearest = nullptr;
+        // The nearest marks within reach, several where they stand together.
+        const auto* help = static_cast<QHelpEvent*>(event);
+        int nearest = kMarkReach + 1;
+        for (const SliderMark& mark : m_marks) nearest = std::min(nearest, std::abs(MarkX(mark.position) - help->pos().x()));
+        QStringList tips;
         for (const SliderMark& mark : m_marks)
-            if (std::abs(MarkX(mark.position) - at.x()) <= kMarkReach &&
-                (!nearest || std::abs(MarkX(mark.position) - at.x()) < std::abs(MarkX(nearest->position) - at.x())))
-                nearest = &mark;
-        if (nearest)
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
-                               QString::fromStdString(nearest->tip.Translated()), this);
-        else
+            if (nearest <= kMarkReach && std::abs(MarkX(mark.position) - help->pos().x()) == nearest)
+                tips << QString::fromStdString(mark.tip.Translated());
+        if (tips.isEmpty())
             QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tips.join(u'\n'), this);
         return true;
     }
 

@@ -65,7 +65,8 @@ QAction* RowNumbersEntry(const CLabyrinthDlg& dialog) {
     return nullptr;
 }
 
-// Every tooltip the position bar gives along its length, left to right, each once.
+// Every line of the tooltips the position bar gives along its length, left
+// to right, each once (marks close together name themselves in one).
 QStringList BarToolTips(const CLabyrinthDlg& dialog) {
     QSlider* bar = Bar(dialog);
     QStringList tips;
@@ -73,7 +74,8 @@ QStringList BarToolTips(const CLabyrinthDlg& dialog) {
         QHelpEvent event(QEvent::ToolTip, QPoint(x, bar->height() / 2), bar->mapToGlobal(QPoint(x, 0)));
         QApplication::sendEvent(bar, &event);
         const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
-        if (!tip.isEmpty() && (tips.isEmpty() || tips.back() != tip)) tips << tip;
+        for (const QString& line : tip.split(u'\n', Qt::SkipEmptyParts))
+            if (!tips.contains(line)) tips << line;
         QToolTip::hideText();
     }
     return tips;
@@ -197,8 +199,9 @@ private slots:
     // On the pocket with a breakpoint on the dead end's row 84 the bar marks
     // its hold (step 12), the deepest point (step 17, the goal's call at
     // depth 3) and the goal (step 18); Ctrl+Left and Ctrl+Right go from mark
-    // to mark and no further. A run that misses its goal has neither the
-    // goal's mark nor the way's length.
+    // to mark and no further. Marks that stand together are named together.
+    // A run that misses its goal has neither the goal's mark nor the way's
+    // length.
     void landmarksAndTheirKeys() {
         {
             MazeWindow maze(kPocket, "2 1\n2 3\n");
@@ -239,6 +242,18 @@ private slots:
                         .height() <= note->height());
             QVERIFY2(OverlappingTexts(dialog).isEmpty(), qPrintable(OverlappingTexts(dialog).join(", ")));
             QVERIFY(FiguresText(dialog).startsWith("Aufrufe 4"));
+        }
+        {
+            // Along the winding corridor the goal's call is the deepest, a
+            // step before the goal's mark, and hundreds of steps make a pixel
+            // of the bar: both marks named.
+            MazeWindow maze(WindingCorridor(), "1 1\n97 96\n");
+            QVERIFY(maze.dialog.Create());
+            QVERIFY(RunAtFullSpeed(maze.dialog));
+            const QStringList tips = BarToolTips(maze.dialog);
+            QVERIFY2(tips.size() == 2 && tips.contains("Ziel gefunden") &&
+                         !tips.filter(QRegularExpression("^Tiefster Punkt: Tiefe \\d+$")).isEmpty(),
+                     qPrintable(tips.join(", ")));
         }
         MazeWindow maze("#####\n# # #\n#####\n", "1 1\n1 3\n");
         CLabyrinthDlg& dialog = maze.dialog;
