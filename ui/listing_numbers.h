@@ -31,10 +31,9 @@ public:
     // The counts of the trace point shown; none before a run.
     void Show(const RunFigures* figures);
 
+private:
     // What the column says on a row: its number, then its count.
     std::string RowText(int row) const;
-
-private:
     void Turn(bool on);
 
     CDialog& m_dialog;
