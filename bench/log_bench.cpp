@@ -1,8 +1,8 @@
 // The run's log on the longest run a maze file makes: the whole run on the
 // open 99 x 99 field with its goal walled off, driven at speed 10 by the
 // recording window. The time to reach trace point N by number, for N = 1,
-// M/2 and M (M the run's count), against one full paint of that maze; and
-// the bytes the log holds per trace point.
+// M/2 and M (M the run's count), and to read the run's figures there, against
+// one full paint of that maze; and the bytes the log holds per trace point.
 
 #include <QApplication>
 
@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -32,11 +33,20 @@ double ReachTime(std::size_t index, int count) {
     return MicrosecondsSince(start) / count;
 }
 
-void CompareReach(const std::string& name, std::size_t index, QImage& image, const ShownTracePoint& last) {
+// The same for the run's figures there.
+double FiguresTime(std::size_t index, int count) {
+    volatile int sink = 0;
+    const auto start = BenchClock::now();
+    for (int i = 0; i < count; ++i) sink = sink + g_runLog.FiguresAt(index).Calls();
+    return MicrosecondsSince(start) / count;
+}
+
+void CompareReach(const std::string& name, std::size_t index, QImage& image, const ShownTracePoint& last,
+                  const std::function<double(std::size_t, int)>& reach = ReachTime) {
     std::vector<double> reaches;
     std::vector<double> paints;
     for (int i = 0; i < kRepeats; ++i) {
-        reaches.push_back(ReachTime(index, 200));
+        reaches.push_back(reach(index, 200));
         paints.push_back(TimeOf(image, RegionOf(kBenchMazeArea), 40,
                                 [&](CDC& dc) { PaintMaze(dc, last, kBenchMazeArea); }));
     }
@@ -71,6 +81,8 @@ int main(int argc, char* argv[]) {
     CompareReach("  reach trace point 1, against one full paint of the maze", 0, image, last);
     CompareReach("  reach trace point M/2, against the same", count / 2 - 1, image, last);
     CompareReach("  reach trace point M, against the same", count - 1, image, last);
+    CompareReach("  the figures at trace point M/2, against the same", count / 2 - 1, image, last, FiguresTime);
+    CompareReach("  the figures at trace point M - 1, against the same", count - 2, image, last, FiguresTime);
     std::printf("  bytes per trace point: %.1f (the log %zu bytes)\n", double(g_runLog.ByteCount()) / double(count),
                 g_runLog.ByteCount());
     return 0;

@@ -8,11 +8,17 @@
 // - a whole run at speed 10 against the same run without a window, and
 //   against that plus one display frame (the last paint the window owes);
 // - a trace point at speed 10 with the call view open, against closed;
+// - a trace point at speed 10 with the listing's row numbers and counts
+//   shown, against hidden (the run's figures show either way);
+// - showing step 1, M/2 and M of the open 99 x 99 field's run by the
+//   position bar, painted, with the column and the figures, against one
+//   display frame;
 // - Step to highlight: from a click on Step to the listing's paint with the
 //   new highlight, against the bare window doing the same.
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -28,6 +34,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -38,6 +45,7 @@
 #include "control/run_control.h"
 #include "control/worker_thread.h"
 #include "maze_texts.h"
+#include "platform/control_widgets.h"
 #include "platform/interface_call.h"
 #include "recording_window.h"
 #include "res/resource.h"
@@ -277,25 +285,83 @@ void TracePointCosts(CLabyrinthDlg& dialog, BareWindow& bare, const PseudoConsol
                headlessAndFrame, "us", g_report);
 }
 
-// The call view open beside the window, against closed: a trace point at
-// speed 10 on the winding corridor, whose search goes thousands of calls deep.
-void CallViewCost(CLabyrinthDlg& dialog, const PseudoConsole& console, int repeats) {
-    std::ofstream("laby.txt") << WindingCorridor();
-    const std::string input = "1 1\n97 96\n";
+// A trace point at speed 10 with something turned on, against off, run by
+// run; turn(on) turns it.
+void OnAgainstOff(CLabyrinthDlg& dialog, const PseudoConsole& console, const std::string& maze,
+                  const std::string& input, int repeats, const std::function<void(bool)>& turn,
+                  const std::string& name) {
+    std::ofstream("laby.txt") << maze;
     std::vector<TracePoint> trace;
     HeadlessRun(console, input, trace);
     const auto count = double(trace.size());
-    std::vector<double> open;
-    std::vector<double> closed;
+    std::vector<double> on;
+    std::vector<double> off;
     for (int i = 0; i < repeats; ++i) {
-        closed.push_back(WindowRun(dialog, console, input) / count);
-        dialog.Calls().Toggle();
-        RunEventsUntil([&] { return dialog.Calls().IsOpen(); });
-        open.push_back(WindowRun(dialog, console, input) / count);
-        dialog.Calls().Toggle();
+        off.push_back(WindowRun(dialog, console, input) / count);
+        turn(true);
+        on.push_back(WindowRun(dialog, console, input) / count);
+        turn(false);
     }
-    PrintRatio("A trace point at speed 10 on the 99 x 98 winding corridor, the call view open against closed", open,
-               closed, "us", g_report);
+    PrintRatio(name, on, off, "us", g_report);
+}
+
+// The call view open beside the window, against closed: a trace point at
+// speed 10 on the winding corridor, whose search goes thousands of calls deep.
+void CallViewCost(CLabyrinthDlg& dialog, const PseudoConsole& console, int repeats) {
+    OnAgainstOff(dialog, console, WindingCorridor(), "1 1\n97 96\n", repeats,
+                 [&](bool open) {
+                     dialog.Calls().Toggle();
+                     RunEventsUntil([&] { return dialog.Calls().IsOpen() == open; });
+                 },
+                 "A trace point at speed 10 on the 99 x 98 winding corridor, the call view open against closed");
+}
+
+// The listing's row numbers and counts on or off, by their system-menu entry.
+void ShowRowNumbers(CLabyrinthDlg& dialog, bool show) {
+    for (QAction* entry : dialog.GetSystemMenu()->GetSafeHmenu()->actions())
+        if (entry->data().toUInt() == IDM_ROW_NUMBERS && entry->isChecked() != show) entry->trigger();
+}
+
+// With the column shown, against hidden, on the 99 x 97 perfect maze.
+void RowNumbersCost(CLabyrinthDlg& dialog, const PseudoConsole& console, int repeats) {
+    OnAgainstOff(dialog, console, PerfectMaze(99, 97, 1), "1 1\n97 95\n", repeats,
+                 [&](bool show) { ShowRowNumbers(dialog, show); },
+                 "A trace point at speed 10 on 99 x 97, row numbers and counts shown against hidden");
+}
+
+QSlider* PositionBar(const CLabyrinthDlg& dialog) {
+    for (QSlider* slider : dialog.GetSafeHwnd()->findChildren<QSlider*>())
+        if (slider->property(kControlIdProperty).toInt() == IDC_POSITION_BAR) return slider;
+    return nullptr;
+}
+
+// Steps of the longest run the reader allows shown by the position bar and
+// painted at once, the column and the figures with them, against one frame.
+void ShowAnyStep(CLabyrinthDlg& dialog, const PseudoConsole& console, int repeats) {
+    std::ofstream("laby.txt") << WalledOffField();
+    ShowRowNumbers(dialog, true);
+    WindowRun(dialog, console, "1 1\n97 97\n");
+    QSlider* bar = PositionBar(dialog);
+    QWidget* window = dialog.GetSafeHwnd();
+    const int last = bar->maximum();
+    const double frame = DisplayFrame(*window);
+    std::fprintf(g_report, "Showing a step of the open 99 x 99 field's run (M = %d), column and figures shown:\n", last + 1);
+    for (const auto& [name, index] : {std::pair{"1", 0}, {"M/2", last / 2}, {"M", last}}) {
+        std::vector<double> times;
+        std::vector<double> frames;
+        for (int i = 0; i < 5 * repeats; ++i) {
+            bar->setValue(index == 0 ? last / 3 : 0);  // from elsewhere each time
+            window->repaint();
+            const auto start = BenchClock::now();
+            bar->setValue(index);
+            window->repaint();
+            times.push_back(MicrosecondsSince(start));
+            frames.push_back(frame);
+        }
+        PrintRatio(std::string("  step ") + name + ", by the bar and painted, against one display frame", times, frames,
+                   "us", g_report);
+    }
+    ShowRowNumbers(dialog, false);
 }
 
 // Microseconds from the click to the first paint of the listing after it,
@@ -398,7 +464,9 @@ int main(int argc, char* argv[]) {
                      {"99 x 97 perfect maze", PerfectMaze(99, 97, 1), "1 1\n97 95\n", repeats},
                      {"99 x 98 winding corridor", WindingCorridor(), "1 1\n97 96\n", repeats}});
     CallViewCost(dialog, console, repeats);
+    RowNumbersCost(dialog, console, repeats);
     StepToHighlight(dialog, bare, console);
+    ShowAnyStep(dialog, console, repeats);
     std::filesystem::current_path(std::filesystem::temp_directory_path());
     std::filesystem::remove_all(folder);
     return 0;

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
@@ -44,12 +45,39 @@ protected:
 };
 
 // Rows broken into lines by the wrapper given, at the column's width: for
-// the row's height and for its paint alike.
+// the row's height and for its paint alike. A gutter, when given, takes the
+// left of every row, fixed at the view's left edge however far it scrolls.
 class RowDelegate : public QStyledItemDelegate {
 public:
     explicit RowDelegate(QTreeView* view) : QStyledItemDelegate(view), m_view(view) {}
 
     void SetWrapper(RowWrapper wrapper) { m_wrapper = std::move(wrapper); }
+    void SetGutter(RowGutter gutter) { m_gutter = std::move(gutter); }
+    std::string GutterText(int row) const { return m_gutter.text ? m_gutter.text(row) : std::string(); }
+    int GutterWidth(const QFont& font) const {
+        if (!m_gutter.text) return 0;
+        return QFontMetrics(font).horizontalAdvance(QString::fromStdString(m_gutter.widest)) + 2 * kGutterMargin;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const int gutter = GutterWidth(option.font);
+        if (gutter == 0) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem item = option;
+        item.rect.setLeft(option.rect.left() + gutter);
+        QStyledItemDelegate::paint(painter, item, index);
+        const QRect place(0, option.rect.top(), gutter, option.rect.height());
+        const QPalette& palette = m_view->palette();
+        painter->fillRect(place, palette.color(QPalette::Window));
+        painter->setPen(palette.color(QPalette::Mid));
+        painter->drawLine(place.topRight(), place.bottomRight());
+        painter->setPen(palette.color(QPalette::WindowText));
+        painter->setFont(option.font);
+        const QRect text = place.adjusted(kGutterMargin, 0, -kGutterMargin, 0);
+        painter->drawText(text, Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(GutterText(index.row())));
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
@@ -58,7 +86,7 @@ protected:
         const QFontMetrics metrics(option->font);
         // The style keeps a margin left and right of an item's text.
         const int margin = 2 * (m_view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_view) + 1);
-        const int width = m_view->columnWidth(index.column()) - margin;
+        const int width = m_view->columnWidth(index.column()) - margin - GutterWidth(option->font);
         const auto fits = [&](std::string_view line) {
             return metrics.horizontalAdvance(QString::fromUtf8(line.data(), qsizetype(line.size()))) <= width;
         };
@@ -70,8 +98,11 @@ protected:
     }
 
 private:
+    static constexpr int kGutterMargin = 3;
+
     QTreeView* m_view;
     RowWrapper m_wrapper;
+    RowGutter m_gutter;
 };
 
 // A report view: one row per item, no tree decoration.
@@ -236,6 +267,20 @@ Qt::FocusPolicy FocusPolicy(const ControlTemplate& control) {
 
 void SetRowWrapper(QTreeView* view, RowWrapper wrapper) {
     if (auto* delegate = dynamic_cast<RowDelegate*>(view->itemDelegate())) delegate->SetWrapper(std::move(wrapper));
+}
+
+void SetRowGutter(QTreeView* view, RowGutter gutter) {
+    if (auto* delegate = dynamic_cast<RowDelegate*>(view->itemDelegate())) delegate->SetGutter(std::move(gutter));
+}
+
+std::string RowGutterText(const QTreeView* view, int row) {
+    const auto* delegate = dynamic_cast<const RowDelegate*>(view->itemDelegate());
+    return delegate ? delegate->GutterText(row) : std::string();
+}
+
+int RowGutterWidth(const QTreeView* view) {
+    const auto* delegate = dynamic_cast<const RowDelegate*>(view->itemDelegate());
+    return delegate ? delegate->GutterWidth(view->font()) : 0;
 }
 
 QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* parent) {

@@ -1,15 +1,21 @@
 #include "platform/controls.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyleOptionSlider>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 #include "platform/control_widgets.h"
 #include "platform/shown_text.h"
@@ -31,6 +37,69 @@ public:
         if (hint == SH_Slider_AbsoluteSetButtons) return Qt::LeftButton;
         return QProxyStyle::styleHint(hint, option, widget, data);
     }
+};
+
+// A slider with marks above and below its groove, each naming itself in a
+// tooltip when the pointer rests on it.
+class MarkedSlider : public QSlider {
+public:
+    using QSlider::QSlider;
+
+    void SetMarks(std::vector<SliderMark> marks) {
+        m_marks = std::move(marks);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QSlider::paintEvent(event);
+        QPainter painter(this);
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const QRect groove = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+        // Beside the groove, clear of the slider's edges.
+        const int length = std::min(kMarkLength, std::max(groove.top() - 1, 1));
+        for (const SliderMark& mark : m_marks) {
+            const int x = MarkX(mark.position);
+            const int width = 2 * kMarkHalfWidth + 1;
+            painter.fillRect(x - kMarkHalfWidth, groove.top() - length, width, length, ToQColor(mark.color));
+            painter.fillRect(x - kMarkHalfWidth, groove.bottom() + 1, width, length, ToQColor(mark.color));
+        }
+    }
+
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::ToolTip) return QSlider::event(event);
+        // The nearest marks within reach, several where they stand together.
+        const auto* help = static_cast<QHelpEvent*>(event);
+        int nearest = kMarkReach + 1;
+        for (const SliderMark& mark : m_marks) nearest = std::min(nearest, std::abs(MarkX(mark.position) - help->pos().x()));
+        QStringList tips;
+        for (const SliderMark& mark : m_marks)
+            if (nearest <= kMarkReach && std::abs(MarkX(mark.position) - help->pos().x()) == nearest)
+                tips << QString::fromStdString(mark.tip.Translated());
+        if (tips.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tips.join(u'\n'), this);
+        return true;
+    }
+
+private:
+    static constexpr int kMarkHalfWidth = 1;
+    static constexpr int kMarkLength = 5;
+    static constexpr int kMarkReach = 4;  // pixels either side that name a mark
+
+    // The centre of the handle at position.
+    int MarkX(int position) const {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const QRect groove = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+        const QRect handle = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+        return groove.left() + handle.width() / 2 +
+               QStyle::sliderPositionFromValue(minimum(), maximum(), position, groove.width() - handle.width());
+    }
+
+    std::vector<SliderMark> m_marks;
 };
 
 }  // namespace
@@ -140,6 +209,29 @@ void CListCtrl::SetWrapRows(RowWrapper wrapper) {
     view->doItemsLayout();
 }
 
+void CListCtrl::SetGutter(RowGutter gutter) {
+    QTreeWidget* view = ListView(*this);
+    if (!view) return;
+    SetRowGutter(view, std::move(gutter));
+    view->doItemsLayout();
+}
+
+void CListCtrl::UpdateGutter(int item) {
+    QTreeWidget* view = ListView(*this);
+    if (!view) return;
+    QRect strip(0, 0, RowGutterWidth(view), view->viewport()->height());
+    if (item >= 0) {
+        const QRect row = view->visualRect(view->model()->index(item, 0));
+        strip &= QRect(0, row.top(), strip.width(), row.height());
+    }
+    if (!strip.isEmpty()) view->viewport()->update(strip);
+}
+
+int CListCtrl::GetGutterWidth() const {
+    const QTreeWidget* view = ListView(*this);
+    return view ? RowGutterWidth(view) : 0;
+}
+
 void CListCtrl::SetLeftToRight() {
     if (QWidget* view = GetSafeHwnd()) view->setLayoutDirection(Qt::LeftToRight);
 }
@@ -192,7 +284,7 @@ void CListCtrl::SetItemColors(int item, const std::optional<Color>& background, 
 }
 
 void CSliderCtrl::Create(CWnd& parent, int id, std::function<void(int)> moved) {
-    auto* slider = new QSlider(Qt::Horizontal, parent.GetSafeHwnd());
+    auto* slider = new MarkedSlider(Qt::Horizontal, parent.GetSafeHwnd());
     auto* style = new JumpingSliderStyle;
     style->setParent(slider);
     slider->setStyle(style);
@@ -201,6 +293,10 @@ void CSliderCtrl::Create(CWnd& parent, int id, std::function<void(int)> moved) {
     QObject::connect(slider, &QSlider::valueChanged, slider, std::move(moved));
     slider->hide();
     Attach(slider);
+}
+
+void CSliderCtrl::SetMarks(std::vector<SliderMark> marks) {
+    if (auto* slider = dynamic_cast<MarkedSlider*>(Slider(*this))) slider->SetMarks(std::move(marks));
 }
 
 void CSliderCtrl::SetPos(int position) {

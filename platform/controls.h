@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/control_widgets.h"
 #include "platform/device_context.h"
@@ -53,9 +54,24 @@ public:
     // lines, and no sideways scrolling; none: one line a row, as wide as the
     // column.
     void SetWrapRows(RowWrapper wrapper);
+    // A column at the list's left edge in the list's font, that stays when
+    // the list scrolls sideways; none without text. The rows' text moves
+    // right by its width.
+    void SetGutter(RowGutter gutter);
+    // The column's text of an item asked for anew at the next paint; of
+    // every item for -1.
+    void UpdateGutter(int item = -1);
+    int GetGutterWidth() const;
     // Laid out and read left to right whatever the window's direction, as
     // code is: its punctuation stays where it was written.
     void SetLeftToRight();
+};
+
+// A mark on a slider at a position, with what its tooltip says.
+struct SliderMark {
+    int position = 0;
+    Color color;
+    Text tip;
 };
 
 class CSliderCtrl : public CWnd {
@@ -68,4 +84,6 @@ public:
     void SetRange(int minimum, int maximum);
     int GetPos() const;
     void SetPos(int position);
+    // Marks of a slider made by Create, above and below its groove.
+    void SetMarks(std::vector<SliderMark> marks);
 };

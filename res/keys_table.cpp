@@ -56,6 +56,12 @@ constexpr std::array kKeys = {
              QT_TRANSLATE_NOOP("Text", "Der nächste oder vorige Schritt auf der Zeile des Listings mit dem Tastaturfokus, im "
                       "schon gelaufenen Teil des Laufs."),
              KeyHint::Step},
+    KeyEntry{QT_TRANSLATE_NOOP("Text", "Strg+Pfeil rechts, Strg+Pfeil links"), QT_TRANSLATE_NOOP("Text", "Nächste, vorige Marke auf der Leiste"),
+             QT_TRANSLATE_NOOP("Text", "Die Leiste unter den Feldern markiert den Schritt, der das Ziel fand, den tiefsten "
+                      "Punkt des Laufs bisher und jeden Schritt, an dem ein Haltepunkt den Lauf anhielt; "
+                      "diese Tasten zeigen die nächste oder vorige Marke vom gezeigten Schritt aus, wie im "
+                      "Rückblick. Über einer Marke sagt ein Tooltip, was sie markiert."),
+             KeyHint::Step},
     KeyEntry{QT_TRANSLATE_NOOP("Text", "F6"), QT_TRANSLATE_NOOP("Text", "Über einen Aufruf hinweg"),
              QT_TRANSLATE_NOOP("Text", "Aus einem Aufruf von weg mit voller Geschwindigkeit weiter bis zum nächsten Schritt in "
                       "derselben Tiefe oder weniger tief; ein Haltepunkt auf dem Weg hält vorher an. Im "
@@ -73,6 +79,12 @@ constexpr std::array kKeys = {
                       "gewählter Aufruf markiert seine Zelle und seine Zeile. Das Programm merkt sich, ob es "
                       "offen war."),
              KeyHint::Start},
+    KeyEntry{QT_TRANSLATE_NOOP("Text", "Strg+L"), QT_TRANSLATE_NOOP("Text", "Zeilennummern und Zählung zeigen oder verbergen"),
+             QT_TRANSLATE_NOOP("Text", "Zeigt oder verbirgt am linken Rand des Listings (auch im Menü des Fensters) die "
+                      "Nummer jeder Zeile, von 1 an, und, sobald ein Lauf begonnen hat, wie oft der Lauf die "
+                      "Zeile bis zum gezeigten Schritt erreicht hat; Zeilen ohne Schritt bleiben ohne Zahl. "
+                      "Das Programm merkt es sich neben dem Zoom."),
+             KeyHint::None},
     KeyEntry{QT_TRANSLATE_NOOP("Text", "Strg+Plus, Strg+Minus, Strg+0"), QT_TRANSLATE_NOOP("Text", "Listing größer, kleiner, 100 %"),
              QT_TRANSLATE_NOOP("Text", "Der Text des Listings größer oder kleiner, von 100 % bis 300 % (Strg mit dem "
                       "Mausrad ebenso); Strg+0 stellt 100 % wieder her. Im Präsentationsmodus skalieren sie "
@@ -97,7 +109,7 @@ constexpr std::array kKeys = {
              KeyHint::None},
     KeyEntry{QT_TRANSLATE_NOOP("Text", "Alt+Leertaste, Alt+F4"), QT_TRANSLATE_NOOP("Text", "Menü des Fensters, Programm beenden"),
              QT_TRANSLATE_NOOP("Text", "Das Menü des Fensters (auch mit einem Rechtsklick auf seinen Hintergrund): Sprache, "
-                      "Aufrufe, Präsentationsmodus und Info; Alt+F4 beendet das Programm."),
+                      "Aufrufe, Zeilennummern, Präsentationsmodus und Info; Alt+F4 beendet das Programm."),
              KeyHint::None},
     KeyEntry{QT_TRANSLATE_NOOP("Text", "F1"), QT_TRANSLATE_NOOP("Text", "Alle Tasten; diese Hilfe schließen"),
              QT_TRANSLATE_NOOP("Text", "Ein Fenster mit diesen Tasten und dem, was die Fragen des Programms bedeuten; Esc oder F1 "

@@ -11,6 +11,7 @@ constexpr int IDS_CALLVIEW = 105;
 constexpr int IDS_LANGUAGE = 106;
 constexpr int IDS_LANGUAGE_SYSTEM = 107;
 constexpr int IDS_EXPORT = 112;
+constexpr int IDS_ROW_NUMBERS = 120;
 constexpr int IDR_MAINFRAME = 128;
 
 // The window commands of every system menu.
@@ -54,6 +55,8 @@ constexpr unsigned IDM_PRESENTER_MODE = 0x0020;
 constexpr unsigned IDM_CALLVIEW = 0x0030;
 // The entry that exports the run.
 constexpr unsigned IDM_EXPORT = 0x0070;
+// The entry that shows and hides the listing's row numbers and counts.
+constexpr unsigned IDM_ROW_NUMBERS = 0x0090;
 
 // Commands of the keys that zoom the listing.
 constexpr int ID_ZOOM_IN = 32771;
@@ -63,3 +66,6 @@ constexpr int ID_ZOOM_RESET = 32773;
 // Commands of the keys for the help, presenter mode and its pause.
 constexpr int ID_HELP = 32774;
 constexpr int ID_PRESENTER_MODE = 32775;
+
+// The key of the listing's row numbers and counts.
+constexpr int ID_ROW_NUMBERS = 32790;

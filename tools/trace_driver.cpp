@@ -10,10 +10,11 @@
 #include "driver_export.h"
 #include "recording_window.h"
 #include "res/text.h"
+#include "trace/trace.h"
 
 namespace {
 
-constexpr char kHelp[] = QT_TRANSLATE_NOOP("Text", R"(Aufruf: labyrinth-trace [--depth] [--png DATEI --at N | --gif DATEI ... | --pdf DATEI ...]
+constexpr char kHelp[] = QT_TRANSLATE_NOOP("Text", R"(Aufruf: labyrinth-trace [--depth] [--stats] [--png DATEI --at N | --gif DATEI ... | --pdf DATEI ...]
 Macht einen ganzen Vorführlauf von labyrinth im aktuellen Ordner ohne Fenster:
 es liest laby.txt, der Dialog der Konsole geht über Standardeingabe und
 -ausgabe, und jeder Schritt geht als eine Zeile an die Standardfehlerausgabe:
@@ -23,6 +24,9 @@ es liest laby.txt, der Dialog der Konsole geht über Standardeingabe und
 
   --depth    an jede T-Zeile die Tiefe anhängen: die aktiven Aufrufe von weg
              an diesem Schritt (1 im ersten Aufruf, 0 außerhalb der Suche)
+  --stats    nach der F-Zeile die Zahlen des Laufs, eine Zeile je Zahl:
+             steps, calls, max-depth, dead-ends, visited und, wenn das
+             Ziel gefunden wurde, path (Zellen des Wegs) und goal-step
   --help     diese Hilfe ausgeben und beenden
   --version  die Version ausgeben und beenden
 
@@ -50,12 +54,14 @@ void Refuse(const Text& why, std::string_view argument) {
 
 // The whole answer of a command line that asks for the help or the version
 // or is refused, or -1 to run.
-int Answer(int argc, char* argv[], bool& withDepth, DriverExport& exported) {
+int Answer(int argc, char* argv[], bool& withDepth, bool& withStats, DriverExport& exported) {
     std::string_view first;  // of --help, -h and --version
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--depth") {
             withDepth = true;
+        } else if (argument == "--stats") {
+            withStats = true;
         } else if (argument == "--help" || argument == "-h" || argument == "--version") {
             if (first.empty()) first = argument;
         } else if (IsExportOption(argument)) {
@@ -94,14 +100,25 @@ int OutputStatus() {
     return kExitLostOutput;
 }
 
+// The run's figures at its last trace point, as the window shows them there.
+void PrintFigures() {
+    const std::size_t count = g_runLog.Count();
+    const RunFigures figures = count > 0 ? g_runLog.FiguresAt(count - 1) : RunFigures{};
+    std::fprintf(stderr, "steps %zu\ncalls %d\nmax-depth %d\ndead-ends %d\nvisited %d\n", figures.step,
+                 figures.Calls(), figures.maxDepth, figures.DeadEnds(), figures.Visited());
+    if (figures.path) std::fprintf(stderr, "path %d\n", *figures.path);
+    if (figures.goalStep) std::fprintf(stderr, "goal-step %zu\n", *figures.goalStep);
+}
+
 }  // namespace
 
 // Without a window or settings: the desktop's language.
 int main(int argc, char* argv[]) {
     UseLanguage(SystemLanguage());
     bool withDepth = false;
+    bool withStats = false;
     DriverExport exported;
-    if (const int status = Answer(argc, argv, withDepth, exported); status >= 0) return status;
+    if (const int status = Answer(argc, argv, withDepth, withStats, exported); status >= 0) return status;
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     std::setvbuf(stdin, nullptr, _IONBF, 0);
     RecordingWindow window;
@@ -112,6 +129,7 @@ int main(int argc, char* argv[]) {
     OnStart();
     WorkerThread::JoinAll();
     std::fprintf(stderr, "F\n");
+    if (withStats) PrintFigures();
     const int status = OutputStatus();
     if (status != 0 || !exported.Wanted()) return status;
     std::fflush(stderr);

@@ -4,7 +4,12 @@
 #include <cstddef>
 #include <iterator>
 
-RunLog::RunLog(std::size_t capacity) : m_capacity(capacity > 0 ? capacity : 1) {}
+RunLog::RunLog(std::size_t capacity) : m_capacity(capacity > 0 ? capacity : 1), m_nextCapacity(m_capacity) {}
+
+void RunLog::SetCapacity(std::size_t capacity) {
+    std::lock_guard lock(m_mutex);
+    m_nextCapacity = capacity > 0 ? capacity : 1;
+}
 
 RunLog::Entry RunLog::EntryOf(const TracePoint& point) {
     Entry entry{point.watch, point.mazeRow, point.mazeColumn, std::uint16_t(point.depth), std::uint8_t(point.row),
@@ -29,10 +34,21 @@ void RunLog::Append(const TracePoint& point) {
         m_newest = *point.whole;
     else
         ApplyCells(entry, m_newest);
+    const int maxDepthBefore = m_newestFigures.maxDepth;
+    m_newestFigures.Count(point.row, point.depth);
     m_entries.push_back(entry);
     const std::size_t absolute = m_dropped + m_entries.size() - 1;
-    if (m_entries.size() == 1) m_first = m_newest;
-    if (point.whole || absolute % kKeyframeSpacing == 0) m_keyframes.push_back({absolute, m_newest});
+    if (m_newestFigures.maxDepth > maxDepthBefore) m_deepest = absolute;
+    if (m_entries.size() == 1) {
+        m_first = m_newest;
+        m_firstFigures = m_newestFigures;
+    }
+    if (point.whole || absolute % kKeyframeSpacing == 0) m_keyframes.push_back({absolute, m_newest, m_newestFigures});
+}
+
+void RunLog::NoteBreakpointHold() {
+    std::lock_guard lock(m_mutex);
+    if (!m_entries.empty()) m_holds.push_back(m_dropped + m_entries.size() - 1);
 }
 
 // The second oldest becomes the first: the picture after it is the first's
@@ -41,8 +57,10 @@ void RunLog::DropOldest() {
     m_entries.pop_front();
     ++m_dropped;
     while (!m_keyframes.empty() && m_keyframes.front().index < m_dropped) m_keyframes.pop_front();
+    while (!m_holds.empty() && m_holds.front() < m_dropped) m_holds.pop_front();
     if (m_entries.empty()) return;
     const Entry& first = m_entries.front();
+    m_firstFigures.Count(first.row, first.depth);
     if (first.cellCount == kWhole)
         m_first = m_keyframes.front().picture;
     else
@@ -53,8 +71,12 @@ void RunLog::Clear() {
     std::lock_guard lock(m_mutex);
     m_entries.clear();
     m_keyframes.clear();
+    m_holds.clear();
+    m_capacity = m_nextCapacity;
     m_dropped = 0;
+    m_deepest = 0;
     m_first = m_newest = MazePicture{};
+    m_firstFigures = m_newestFigures = RunFigures{};
 }
 
 std::size_t RunLog::Count() const {
@@ -94,6 +116,35 @@ LoggedTracePoint RunLog::PointAt(std::size_t index) const {
     std::lock_guard lock(m_mutex);
     const Entry& entry = m_entries[index];
     return {entry.row, entry.mazeRow, entry.mazeColumn, entry.watch, entry.depth};
+}
+
+RunFigures RunLog::FiguresAt(std::size_t index) const {
+    std::lock_guard lock(m_mutex);
+    const std::size_t absolute = m_dropped + index;
+    const Keyframe* key = KeyframeBefore(absolute);
+    RunFigures figures = key ? key->figures : m_firstFigures;
+    for (std::size_t i = (key ? key->index : m_dropped) + 1; i <= absolute; ++i) {
+        const Entry& entry = m_entries[i - m_dropped];
+        figures.Count(entry.row, entry.depth);
+    }
+    figures.partial = m_dropped > 0;
+    return figures;
+}
+
+std::vector<Landmark> RunLog::Landmarks() const {
+    std::lock_guard lock(m_mutex);
+    std::vector<Landmark> landmarks;
+    if (m_entries.empty()) return landmarks;
+    const auto kept = [this](std::size_t absolute) { return absolute >= m_dropped; };
+    if (const auto goal = m_newestFigures.goalStep; goal && kept(*goal - 1))
+        landmarks.push_back({Landmark::Kind::Goal, *goal - 1 - m_dropped, 0});
+    if (m_newestFigures.maxDepth > 0 && kept(m_deepest))
+        landmarks.push_back({Landmark::Kind::Deepest, m_deepest - m_dropped, m_newestFigures.maxDepth});
+    for (const std::size_t hold : m_holds)
+        landmarks.push_back({Landmark::Kind::Breakpoint, hold - m_dropped, m_entries[hold - m_dropped].row});
+    std::stable_sort(landmarks.begin(), landmarks.end(),
+                     [](const Landmark& a, const Landmark& b) { return a.index < b.index; });
+    return landmarks;
 }
 
 template <typename Match>

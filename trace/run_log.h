@@ -10,8 +10,20 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <vector>
 
+#include "trace/run_figures.h"
 #include "trace/trace_point.h"
+
+// A trace point worth finding again on the position bar: where the goal was
+// found, the deepest point so far, where a breakpoint held the run.
+struct Landmark {
+    enum class Kind { Goal, Deepest, Breakpoint } kind = Kind::Goal;
+    std::size_t index = 0;  // of those kept
+    int value = 0;  // the depth of the deepest, the listing row of a hold
+
+    bool operator==(const Landmark&) const = default;
+};
 
 // A logged trace point without its picture.
 struct LoggedTracePoint {
@@ -33,7 +45,12 @@ public:
     // Past capacity trace points the oldest is dropped for each new one.
     explicit RunLog(std::size_t capacity = kDefaultCapacity);
 
+    // Takes effect at the next Clear.
+    void SetCapacity(std::size_t capacity);
+
     void Append(const TracePoint& point);
+    // The newest trace point is where a breakpoint holds the run.
+    void NoteBreakpointHold();
     void Clear();
 
     // Trace points kept, and those dropped before them since the last Clear.
@@ -44,6 +61,11 @@ public:
     // The window as trace point index left it.
     ShownTracePoint At(std::size_t index) const;
     LoggedTracePoint PointAt(std::size_t index) const;
+    // The run in numbers as trace point index left it: the nearest
+    // keyframe's totals and the few trace points since.
+    RunFigures FiguresAt(std::size_t index) const;
+    // Those kept, by index; the deepest is the first to reach the greatest depth.
+    std::vector<Landmark> Landmarks() const;
 
     // The nearest trace point after or before index on a listing row, or at
     // a depth of at most the one given; none if there is none kept.
@@ -70,10 +92,11 @@ private:
     };
     static constexpr std::uint8_t kWhole = 0xFF;
 
-    // The picture after the trace point of an absolute index.
+    // The picture and the figures after the trace point of an absolute index.
     struct Keyframe {
         std::size_t index;
         MazePicture picture;
+        RunFigures figures;
     };
 
     static Entry EntryOf(const TracePoint& point);
@@ -85,9 +108,14 @@ private:
 
     mutable std::mutex m_mutex;
     std::size_t m_capacity;
+    std::size_t m_nextCapacity;
     std::size_t m_dropped = 0;
     std::deque<Entry> m_entries;
     std::deque<Keyframe> m_keyframes;  // by index, none before the first kept
     MazePicture m_first;  // after the first kept trace point
     MazePicture m_newest;  // after the last
+    RunFigures m_firstFigures;
+    RunFigures m_newestFigures;
+    std::size_t m_deepest = 0;  // absolute indexes
+    std::deque<std::size_t> m_holds;
 };

@@ -44,6 +44,7 @@ void ShowTracePoint(const TracePoint& point) {
         window.EnableStep(true);
         pace = g_stopRules.Decide(point, window.GetSpeed());
         if (!pace.stop.Pauses()) return;
+        if (pace.stop.kind == StopKind::Breakpoint) g_runLog.NoteBreakpointHold();
         if (pace.stop.kind != StopKind::Slider) window.ShowStop(pace.stop);
         g_stepGate.Hold(ticket);
     });

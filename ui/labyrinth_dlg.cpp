@@ -72,6 +72,7 @@ void CLabyrinthDlg::InvalidateCells(const TracePoint& point) {
     RunOnInterfaceThread([&] {
         m_shown.Apply(point);
         m_callView.Follow(point);
+        ShowFigures();
         const Rect area = MazeArea();
         if (point.whole) CDialog::InvalidateRect(area);
         for (int i = 0; i < point.cellCount; ++i)
@@ -106,6 +107,7 @@ void CLabyrinthDlg::EnableStart(bool enable) {
         if (!enable) return;
         if (m_inTrip && m_presenterMode.IsOn()) m_lookBack.Back();
         ShowPosition();
+        ShowFigures();
     });
 }
 
@@ -142,6 +144,19 @@ void CLabyrinthDlg::ShowNotes() {
     m_lookBack.ShowNote(past);
     m_stopNote.ShowWindow(stop);
     m_promptTyping.ShowNote(prompt);
+    const bool noteShown = breakpoint || past || stop || prompt;
+    if (noteShown == m_noteShown) return;
+    m_noteShown = noteShown;
+    if (!m_presenterMode.IsOn()) PlaceNotes();
+}
+
+void CLabyrinthDlg::PlaceNotes() {
+    const int kept = m_noteShown && !m_presenterMode.IsOn() ? 2 * m_figures.LineHeight() : 0;
+    const Rect notes = m_figures.Place(m_notesPlace, kept);
+    m_lookBack.Place(notes);
+    m_stopNote.MoveWindow(notes);
+    m_breakpointNote.MoveWindow(notes);
+    m_promptTyping.Place(notes);
 }
 
 bool CLabyrinthDlg::ToggleBreakpoint(int row) {
@@ -163,6 +178,28 @@ void CLabyrinthDlg::SetBreakpointNote(const Text& note) {
 
 void CLabyrinthDlg::ShowPosition() {
     m_position.Show(m_lookBack.ShownIndex(), int(g_runLog.Count()), g_runLog.Dropped());
+    m_position.ShowLandmarks(g_runLog.Landmarks());
+}
+
+void CLabyrinthDlg::ShowFigures() {
+    const int count = int(g_runLog.Count());
+    std::optional<RunFigures> figures;
+    if (count > 0) figures = g_runLog.FiguresAt(std::size_t(std::min(m_lookBack.ShownIndex(), count - 1)));
+    const RunFigures* shown = figures ? &*figures : nullptr;
+    m_listingNumbers.Show(shown);
+    m_figures.Show(shown, std::size_t(count));
+}
+
+bool CLabyrinthDlg::GoToLandmark(int direction) {
+    const int shown = m_lookBack.ShownIndex();
+    const std::vector<Landmark> landmarks = g_runLog.Landmarks();
+    std::optional<int> to;
+    for (const Landmark& landmark : landmarks) {
+        const int index = int(landmark.index);
+        if (direction > 0 && index > shown && (!to || index < *to)) to = index;
+        if (direction < 0 && index < shown && (!to || index > *to)) to = index;
+    }
+    return to && m_lookBack.GoTo(*to);
 }
 
 void CLabyrinthDlg::DoDataExchange(CDataExchange* pDX) {
@@ -193,6 +230,7 @@ bool CLabyrinthDlg::OnInitDialog() {
     m_presenterMode.AppendMenuEntry();
     if (CMenu* menu = GetSystemMenu()) menu->AppendMenu(IDM_CALLVIEW, LoadResourceString(IDS_CALLVIEW));
     AppendExportEntry();
+    m_listingNumbers.AppendMenuEntry();
     AppendAboutEntry();
     SetIcon(m_hIcon);
     SetWindowText("Labyrinth (Kap. 7.6.2)");
@@ -211,11 +249,14 @@ bool CLabyrinthDlg::OnInitDialog() {
         if (!m_lookBack.GoTo(index)) ShowPosition();
     });
     m_promptTyping.Create();
+    // In presenter mode the notes' place grows or shrinks with the figures.
+    m_figures.Create(*this, [this] { m_presenterMode.IsOn() ? Relayout() : PlaceNotes(); });
     m_sourceList.SetExtendedStyle(LVS_EX_FULLROWSELECT);
     m_sourceList.InsertColumn(0, "", 800);
     FillListing();
     m_windowScale.TakeSizes();
     m_listingZoom.Attach(*this, m_sourceList, m_windowScale);
+    m_listingNumbers.Attach();
     m_breakpoints.Attach(m_sourceList);
     m_speed.SetRange(0, kFullSpeed);
     MoveWindow(10, 10, 700, 500);  // its size event lays the window out
@@ -240,6 +281,7 @@ void CLabyrinthDlg::CreateCallView() {
     m_lookBack.onMove = [this] {
         SetBreakpointNote("");
         ShowPosition();
+        ShowFigures();
         if (m_lookBack.IsLookingBack())
             m_callView.ShowPast(std::size_t(m_lookBack.ShownIndex()));
         else
@@ -278,7 +320,6 @@ void CLabyrinthDlg::OnSize(unsigned, int cx, int cy) {
                                   m_watchFrame, m_editZielS, m_editZielZ,  m_labelZielS, m_labelZielZ,
                                   m_editStartS, m_editStartZ, m_labelStartS, m_labelStartZ};
     m_callView.SetPane(m_presenterMode.IsOn());
-    Rect notes;
     if (m_presenterMode.IsOn()) {
         PresenterRoom room{m_position.TextWidthNeeded(), m_callView.PaneHeight()};
         const auto layOut = [&] {
@@ -287,23 +328,20 @@ void CLabyrinthDlg::OnSize(unsigned, int cx, int cy) {
             return LayoutPresenterWindow(*this, controls, cx, cy, room);
         };
         PresenterPlaces places = layOut();
-        if (m_breakpointNoted) {
-            const Rect line = places.notes;
+        const Rect line = places.notes;
+        room.figuresHeight = m_figures.HeightAt(line.right - line.left);
+        if (m_breakpointNoted)
             room.notesHeight = m_breakpointNote.GetTextHeight(m_breakpointNote.GetWindowText(), line.right - line.left);
-            if (room.notesHeight > line.bottom - line.top) places = layOut();
-        }
-        notes = places.notes;
+        if (room.figuresHeight > 0 || room.notesHeight > line.bottom - line.top) places = layOut();
+        m_notesPlace = places.notes;
         m_position.PlaceAt(places.positionBar, places.positionText);
         m_callView.PlacePane(places.callView);
     } else {
         LayoutWindow(*this, controls, cx, cy);
-        notes = BesideWatchFrame(m_watchFrame);
+        m_notesPlace = BesideWatchFrame(m_watchFrame);
         m_position.Place(m_mazeFrame.GetRectInParent(), m_start.GetRectInParent());
     }
-    m_lookBack.Place(notes);
-    m_stopNote.MoveWindow(notes);
-    m_breakpointNote.MoveWindow(notes);
-    m_promptTyping.Place(notes);
+    PlaceNotes();
 }
 
 void CLabyrinthDlg::Relayout() {
@@ -312,7 +350,7 @@ void CLabyrinthDlg::Relayout() {
 }
 
 void CLabyrinthDlg::OnSysCommand(unsigned id) {
-    if (m_presenterMode.OnSysCommand(id)) return;
+    if (m_presenterMode.OnSysCommand(id) || m_listingNumbers.OnSysCommand(id)) return;
     if ((id & 0xFFF0) == IDM_EXPORT) {
         Export();
         return;
@@ -348,12 +386,13 @@ void CLabyrinthDlg::OnCommand(int id) {
         SetBreakpointNote("");
         ::OnStart();
         ShowPosition();
+        ShowFigures();
     } else if (id == IDC_STEP) {
         if (!m_lookBack.Forward()) ::OnStep();
     } else if (id == ID_HELP) {
         CHelpDlg help(m_windowScale.Percent());
         help.DoModal();
-    } else if (!m_listingZoom.OnCommand(id) && !m_presenterMode.OnCommand(id)) {
+    } else if (!m_listingZoom.OnCommand(id) && !m_presenterMode.OnCommand(id) && !m_listingNumbers.OnCommand(id)) {
         CDialog::OnCommand(id);
     }
 }
@@ -437,6 +476,10 @@ bool CLabyrinthDlg::OnRunKey(KeyAction action) {
         return row >= 0 && moveTo(g_runLog.NextOnRow(std::size_t(shown), row));
     case KeyAction::PreviousOnRow:
         return row >= 0 && shown > 0 && moveTo(g_runLog.PreviousOnRow(std::size_t(shown), row));
+    case KeyAction::NextLandmark:
+        return GoToLandmark(1);
+    case KeyAction::PreviousLandmark:
+        return GoToLandmark(-1);
     default:
         return false;
     }

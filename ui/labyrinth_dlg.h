@@ -12,12 +12,14 @@
 #include "ui/call_view.h"
 #include "ui/export_subject.h"
 #include "ui/language_menu.h"
+#include "ui/listing_numbers.h"
 #include "ui/listing_zoom.h"
 #include "ui/look_back.h"
 #include "ui/maze_view.h"
 #include "ui/position_bar.h"
 #include "ui/presenter_mode.h"
 #include "ui/prompt_typing.h"
+#include "ui/run_figures_view.h"
 #include "ui/window_keys.h"
 #include "ui/window_scale.h"
 
@@ -79,10 +81,18 @@ private:
     bool GoOn(const std::function<bool()>& goOn);
     void AskForStep();
     void ShowPosition();
+    // The counts in the listing and the figures of the trace point the
+    // window shows; called wherever it comes to show one, live or looked back at.
+    void ShowFigures();
+    // The next or previous landmark of the run from the trace point shown.
+    bool GoToLandmark(int direction);
     // One note at a time where the notes go, the first that has something to
     // say of: a breakpoint just set elsewhere than asked, the look back's, the
     // stop's, the terminal's prompt's.
     void ShowNotes();
+    // The notes and the figures in the notes' place; outside presenter mode
+    // a note shown keeps two lines of it from the figures.
+    void PlaceNotes();
     // F9 or a double click on a listing row.
     bool ToggleBreakpoint(int row);
     // The note of the last toggle, "" for none.
@@ -121,6 +131,10 @@ private:
     LookBack m_lookBack{g_runLog, {*this, m_mazeFrame, m_sourceList, m_editStartZ, m_editStartS, m_editZielZ,
                                    m_editZielS, m_step}};
     ListingZoom m_listingZoom;
+    ListingNumbers m_listingNumbers{*this, m_sourceList};
+    RunFiguresView m_figures;
+    Rect m_notesPlace;
+    bool m_noteShown = false;
     CallView m_callView{g_runLog};
     WindowScale m_windowScale{*this, {m_start, m_watchFrame, m_editStartZ, m_labelStartZ}, [this] { Relayout(); }};
     PresenterMode m_presenterMode{*this, m_listingZoom};

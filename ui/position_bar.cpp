@@ -16,6 +16,33 @@ Text PositionText(int shown, int kept, std::size_t dropped) {
     return Text::Tr("Schritt %1 von %2").Arg(dropped + std::size_t(shown) + 1).Arg(steps);
 }
 
+// Rows counted from 1, as the notes count them.
+Text LandmarkText(const Landmark& landmark) {
+    switch (landmark.kind) {
+    case Landmark::Kind::Goal:
+        return Text::Tr("Ziel gefunden");
+    case Landmark::Kind::Deepest:
+        return Text::Tr("Tiefster Punkt: Tiefe %1").Arg(landmark.value);
+    case Landmark::Kind::Breakpoint:
+        break;
+    }
+    return Text::Tr("Haltepunkt in Zeile %1").Arg(landmark.value + 1);
+}
+
+// The goal in the goal marker's red, the deepest point in the path's dark
+// blue, a hold in the breakpoints' orange.
+Color LandmarkColor(Landmark::Kind kind) {
+    switch (kind) {
+    case Landmark::Kind::Goal:
+        return {220, 0, 0};
+    case Landmark::Kind::Deepest:
+        return {0, 0, 160};
+    case Landmark::Kind::Breakpoint:
+        break;
+    }
+    return {230, 120, 0};
+}
+
 }  // namespace
 
 void PositionBar::Create(CWnd& parent, std::function<void(int)> moved) {
@@ -49,4 +76,13 @@ void PositionBar::Show(int shown, int kept, std::size_t dropped) {
     m_bar.SetRange(0, kept - 1);
     m_bar.SetPos(std::min(shown, kept - 1));
     m_text.SetWindowText(PositionText(shown, kept, dropped));
+}
+
+void PositionBar::ShowLandmarks(const std::vector<Landmark>& landmarks) {
+    if (landmarks == m_landmarks) return;
+    m_landmarks = landmarks;
+    std::vector<SliderMark> marks;
+    for (const Landmark& landmark : landmarks)
+        marks.push_back({int(landmark.index), LandmarkColor(landmark.kind), LandmarkText(landmark)});
+    m_bar.SetMarks(std::move(marks));
 }

@@ -2,12 +2,15 @@
 // Where the window stands in the run: a bar over the run's log that a click
 // or a drag moves to any trace point, and "Schritt N von M" beside it. It
 // stands below the watch area, in the strip the layout leaves free left of
-// the buttons.
+// the buttons, and marks where the goal was found, the deepest point so far
+// and the breakpoints' holds.
 
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 #include "platform/controls.h"
+#include "trace/run_log.h"
 
 class PositionBar {
 public:
@@ -22,8 +25,11 @@ public:
     // Trace point shown of those kept, dropped before them; shown equal to
     // kept stands for the idle window after the run. Hidden without any.
     void Show(int shown, int kept, std::size_t dropped);
+    // Marks on the bar where the run's landmarks are, each named in its tooltip.
+    void ShowLandmarks(const std::vector<Landmark>& landmarks);
 
 private:
     CSliderCtrl m_bar;
+    std::vector<Landmark> m_landmarks;
     CStatic m_text;
 };

@@ -14,6 +14,8 @@ KeyAction ControlKeyAction(const KeyMessage& message) {
     if (message.key == VK_F10) return KeyAction::RunToCursor;
     if (message.key == VK_G) return KeyAction::GoToStep;
     if (message.key == VK_E) return KeyAction::Export;
+    if (message.key == VK_RIGHT) return KeyAction::NextLandmark;
+    if (message.key == VK_LEFT) return KeyAction::PreviousLandmark;
     return KeyAction::None;
 }
 

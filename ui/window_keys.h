@@ -4,8 +4,9 @@
 // shows and hides the call view; a presenter remote's Page Down and Page Up (or
 // Right and Left) step and go back too, except on the sliders and the
 // listing, which keep them outside presenter mode, as they keep Home and End
-// always. Home, End and Ctrl+G move through the run; F9, F8, Ctrl+F10 and
-// Pause stop and go on; Ctrl+E exports. Enter and Escape ask to close the window; in
+// always. Home, End, Ctrl+G and Ctrl+Right and Left (the landmarks) move
+// through the run; F9, F8, Ctrl+F10 and Pause stop and go on; Ctrl+E
+// exports. Enter and Escape ask to close the window; in
 // presenter mode Escape leaves it instead.
 
 #include "platform/dialog.h"
@@ -30,6 +31,8 @@ enum class KeyAction {
     StepOut,
     CallView,
     Export,
+    NextLandmark,  // on the position bar
+    PreviousLandmark,
 };
 
 KeyAction WindowKeyAction(const KeyMessage& message, bool presenterMode);

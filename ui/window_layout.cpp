@@ -85,8 +85,9 @@ PresenterPlaces LayoutPresenterWindow(CDialog& dialog, const WindowControls& c, 
         cell->MoveWindow(at.left, at.top - lift, Width(at), Height(at));
     }
 
-    // The notes' line above the watch frame, the maze frame above that.
-    const int noteHeight = std::max(Height(c.editStartZ.GetRectInParent()), room.notesHeight);
+    // The notes' line above the watch frame, the figures' below it, the maze
+    // frame above them.
+    const int noteHeight = std::max(Height(c.editStartZ.GetRectInParent()), room.notesHeight) + room.figuresHeight;
     const int watchTop = frame.top - lift;
     places.notes = {6, watchTop - 6 - noteHeight, m, watchTop - 6};
     const Rect maze = c.mazeFrame.GetRectInParent();

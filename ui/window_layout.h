@@ -32,6 +32,7 @@ struct PresenterRoom {
     int positionTextWidth = 0;  // the widest text beside the position bar
     int callViewHeight = 0;  // 0 while the call view is closed
     int notesHeight = 0;  // a note that needs more than a line, else 0
+    int figuresHeight = 0;  // the run's figures at the foot of the notes' place
 };
 struct PresenterPlaces {
     Rect notes;

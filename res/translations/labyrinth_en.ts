@@ -318,10 +318,6 @@ Keys in the window:
         <translation>The window&apos;s menu, quit</translation>
     </message>
     <message>
-        <source>Das Menü des Fensters (auch mit einem Rechtsklick auf seinen Hintergrund): Sprache, Aufrufe, Präsentationsmodus und Info; Alt+F4 beendet das Programm.</source>
-        <translation>The window&apos;s menu (also by a right click on its background): language, call view, presenter mode and about; Alt+F4 ends the program.</translation>
-    </message>
-    <message>
         <source>F1</source>
         <translation>F1</translation>
     </message>
@@ -676,54 +672,6 @@ Try &apos;labyrinth-trace --help&apos; for more information.
         <translation>--every takes a number from 1, not %1</translation>
     </message>
     <message>
-        <source>Aufruf: labyrinth-trace [--depth] [--png DATEI --at N | --gif DATEI ... | --pdf DATEI ...]
-Macht einen ganzen Vorführlauf von labyrinth im aktuellen Ordner ohne Fenster:
-es liest laby.txt, der Dialog der Konsole geht über Standardeingabe und
--ausgabe, und jeder Schritt geht als eine Zeile an die Standardfehlerausgabe:
-  T &lt;listing row&gt; &lt;maze row&gt; &lt;maze column&gt; &lt;m_nStartZ&gt; &lt;m_nStartS&gt; &lt;m_nZielZ&gt; &lt;m_nZielS&gt;
-  S &lt;listing row&gt;
-  F
-
-  --depth    an jede T-Zeile die Tiefe anhängen: die aktiven Aufrufe von weg
-             an diesem Schritt (1 im ersten Aufruf, 0 außerhalb der Suche)
-  --help     diese Hilfe ausgeben und beenden
-  --version  die Version ausgeben und beenden
-
-Nach dem Lauf, mit Schritten gezählt wie „Schritt N von M“ (ab 1):
-  --png DATEI --at N   das Bild des Labyrinths bei Schritt N (339 x 381)
-  --gif DATEI          eine Animation der Schritte, die sich wiederholt:
-      --from N --to M  von Schritt N bis M (Vorgabe: der ganze Lauf)
-      --delay MS       Millisekunden je Schritt, 10 bis 10000 (Vorgabe: 100)
-      --scale K        K-fache Größe, 1 bis 4 (Vorgabe: 2)
-  --pdf DATEI          ein Handout (A4), eine Seite je Schritt:
-      --every N        jeder N-te Schritt (Vorgabe: zehn über den Lauf verteilt)
-      --at N,M,...     diese Schritte
-</source>
-        <translation>Usage: labyrinth-trace [--depth] [--png FILE --at N | --gif FILE ... | --pdf FILE ...]
-Runs one whole demonstration run of labyrinth in the current folder without a
-window: it reads laby.txt, the console dialogue goes through standard input
-and output, and every trace point goes to standard error as one line:
-  T &lt;listing row&gt; &lt;maze row&gt; &lt;maze column&gt; &lt;m_nStartZ&gt; &lt;m_nStartS&gt; &lt;m_nZielZ&gt; &lt;m_nZielS&gt;
-  S &lt;listing row&gt;
-  F
-
-  --depth    append to every T line the depth: the active calls of weg at
-             that trace point (1 in the first call, 0 outside the search)
-  --help     print this help and exit
-  --version  print the version and exit
-
-After the run, with steps counted as &quot;Schritt N von M&quot; counts them (from 1):
-  --png FILE --at N    the maze picture at step N (339 x 381)
-  --gif FILE           an animation of the steps, looping:
-      --from N --to M  from step N to M (default: the whole run)
-      --delay MS       milliseconds per step, 10 to 10000 (default: 100)
-      --scale K        K times the size, 1 to 4 (default: 2)
-  --pdf FILE           a handout (A4), a page for each step:
-      --every N        every N-th step (default: ten spread over the run)
-      --at N,M,...     these steps
-</translation>
-    </message>
-    <message>
         <source>labyrinth-trace: %1
 Mehr dazu mit &apos;labyrinth-trace --help&apos;.
 </source>
@@ -752,6 +700,132 @@ Try &apos;labyrinth-trace --help&apos; for more information.
     <message>
         <source>braucht eine Zahl, gegeben</source>
         <translation>needs a number, given</translation>
+    </message>
+    <message>
+        <source>Strg+Pfeil rechts, Strg+Pfeil links</source>
+        <translation>Ctrl+Right, Ctrl+Left</translation>
+    </message>
+    <message>
+        <source>Nächste, vorige Marke auf der Leiste</source>
+        <translation>Next, previous mark on the bar</translation>
+    </message>
+    <message>
+        <source>Die Leiste unter den Feldern markiert den Schritt, der das Ziel fand, den tiefsten Punkt des Laufs bisher und jeden Schritt, an dem ein Haltepunkt den Lauf anhielt; diese Tasten zeigen die nächste oder vorige Marke vom gezeigten Schritt aus, wie im Rückblick. Über einer Marke sagt ein Tooltip, was sie markiert.</source>
+        <translation>The bar below the fields marks the trace point that found the goal, the deepest point of the run so far and every trace point where a breakpoint held the run; these keys show the next or previous mark from the trace point shown, as in a look back. Over a mark a tooltip says what it marks.</translation>
+    </message>
+    <message>
+        <source>Strg+L</source>
+        <translation>Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Zeilennummern und Zählung zeigen oder verbergen</source>
+        <translation>Show or hide row numbers and counts</translation>
+    </message>
+    <message>
+        <source>Zeigt oder verbirgt am linken Rand des Listings (auch im Menü des Fensters) die Nummer jeder Zeile, von 1 an, und, sobald ein Lauf begonnen hat, wie oft der Lauf die Zeile bis zum gezeigten Schritt erreicht hat; Zeilen ohne Schritt bleiben ohne Zahl. Das Programm merkt es sich neben dem Zoom.</source>
+        <translation>Shows or hides at the listing&apos;s left edge (also in the window&apos;s menu) the number of every row, from 1, and, once a run has begun, how many times the run reached the row up to the trace point shown; rows without a trace point show no count. The program remembers it beside the zoom.</translation>
+    </message>
+    <message>
+        <source>Das Menü des Fensters (auch mit einem Rechtsklick auf seinen Hintergrund): Sprache, Aufrufe, Zeilennummern, Präsentationsmodus und Info; Alt+F4 beendet das Programm.</source>
+        <translation>The window&apos;s menu (also by a right click on its background): language, call view, row numbers, presenter mode and about; Alt+F4 ends the program.</translation>
+    </message>
+    <message>
+        <source>&amp;Zeilennummern und Zählung	Strg+L</source>
+        <translation>&amp;Row numbers and counts	Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Aufruf: labyrinth-trace [--depth] [--stats] [--png DATEI --at N | --gif DATEI ... | --pdf DATEI ...]
+Macht einen ganzen Vorführlauf von labyrinth im aktuellen Ordner ohne Fenster:
+es liest laby.txt, der Dialog der Konsole geht über Standardeingabe und
+-ausgabe, und jeder Schritt geht als eine Zeile an die Standardfehlerausgabe:
+  T &lt;listing row&gt; &lt;maze row&gt; &lt;maze column&gt; &lt;m_nStartZ&gt; &lt;m_nStartS&gt; &lt;m_nZielZ&gt; &lt;m_nZielS&gt;
+  S &lt;listing row&gt;
+  F
+
+  --depth    an jede T-Zeile die Tiefe anhängen: die aktiven Aufrufe von weg
+             an diesem Schritt (1 im ersten Aufruf, 0 außerhalb der Suche)
+  --stats    nach der F-Zeile die Zahlen des Laufs, eine Zeile je Zahl:
+             steps, calls, max-depth, dead-ends, visited und, wenn das
+             Ziel gefunden wurde, path (Zellen des Wegs) und goal-step
+  --help     diese Hilfe ausgeben und beenden
+  --version  die Version ausgeben und beenden
+
+Nach dem Lauf, mit Schritten gezählt wie „Schritt N von M“ (ab 1):
+  --png DATEI --at N   das Bild des Labyrinths bei Schritt N (339 x 381)
+  --gif DATEI          eine Animation der Schritte, die sich wiederholt:
+      --from N --to M  von Schritt N bis M (Vorgabe: der ganze Lauf)
+      --delay MS       Millisekunden je Schritt, 10 bis 10000 (Vorgabe: 100)
+      --scale K        K-fache Größe, 1 bis 4 (Vorgabe: 2)
+  --pdf DATEI          ein Handout (A4), eine Seite je Schritt:
+      --every N        jeder N-te Schritt (Vorgabe: zehn über den Lauf verteilt)
+      --at N,M,...     diese Schritte
+</source>
+        <translation>Usage: labyrinth-trace [--depth] [--stats] [--png FILE --at N | --gif FILE ... | --pdf FILE ...]
+Runs one whole demonstration run of labyrinth in the current folder without a
+window: it reads laby.txt, the console dialogue goes through standard input
+and output, and every trace point goes to standard error as one line:
+  T &lt;listing row&gt; &lt;maze row&gt; &lt;maze column&gt; &lt;m_nStartZ&gt; &lt;m_nStartS&gt; &lt;m_nZielZ&gt; &lt;m_nZielS&gt;
+  S &lt;listing row&gt;
+  F
+
+  --depth    append to every T line the depth: the active calls of weg at
+             that trace point (1 in the first call, 0 outside the search)
+  --stats    after the F line, the run&apos;s figures, one line each: steps,
+             calls, max-depth, dead-ends, visited and, when the goal was
+             found, path (the cells of the way) and goal-step
+  --help     print this help and exit
+  --version  print the version and exit
+
+After the run, with steps counted as &quot;Schritt N von M&quot; counts them (from 1):
+  --png FILE --at N    the maze picture at step N (339 x 381)
+  --gif FILE           an animation of the steps, looping:
+      --from N --to M  from step N to M (default: the whole run)
+      --delay MS       milliseconds per step, 10 to 10000 (default: 100)
+      --scale K        K times the size, 1 to 4 (default: 2)
+  --pdf FILE           a handout (A4), a page for each step:
+      --every N        every N-th step (default: ten spread over the run)
+      --at N,M,...     these steps
+</translation>
+    </message>
+    <message>
+        <source>Ziel gefunden</source>
+        <translation>Goal found</translation>
+    </message>
+    <message>
+        <source>Tiefster Punkt: Tiefe %1</source>
+        <translation>Deepest point: depth %1</translation>
+    </message>
+    <message>
+        <source>Die Zahlen des Laufs bis zum gezeigten Schritt: Aufrufe von weg, die Tiefe und die höchste bisher, die als Sackgasse markierten Zellen, die besuchten Zellen und, sobald das Ziel gefunden ist, die Länge des Wegs in Zellen, Start und Ziel mitgezählt.</source>
+        <translation>The run&apos;s figures up to the trace point shown: calls of weg, the depth and the greatest so far, the cells marked as dead ends, the cells visited and, once the goal is found, the length of the way in cells, start and goal included.</translation>
+    </message>
+    <message>
+        <source>Der Lauf ist länger, als das Protokoll fasst: es hält nur seine letzten %1 Schritte, und nur bis zu ihnen lässt sich zurückgehen; die Zahlen zählen den ganzen Lauf.</source>
+        <translation>The run is longer than its log holds: the log keeps only its last %1 trace points, and only those can be looked back at; the figures count the whole run.</translation>
+    </message>
+    <message>
+        <source>Aufrufe %1</source>
+        <translation>calls %1</translation>
+    </message>
+    <message>
+        <source>Tiefe %1, höchste %2</source>
+        <translation>depth %1, greatest %2</translation>
+    </message>
+    <message>
+        <source>Sackgassen %1</source>
+        <translation>dead ends %1</translation>
+    </message>
+    <message>
+        <source>Weg %1 Zellen</source>
+        <translation>way %1 cells</translation>
+    </message>
+    <message>
+        <source>besucht %1</source>
+        <translation>visited %1</translation>
+    </message>
+    <message>
+        <source> · </source>
+        <translation> · </translation>
     </message>
 </context>
 </TS>

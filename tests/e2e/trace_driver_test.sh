@@ -55,6 +55,33 @@ printf '2 1\n2 3\n' | "$driver" --depth > out.txt 2> depth.txt || fail "--depth 
   || fail "depths in the pocket: $(grep '^T' depth.txt | awk '{printf "%s:%s ", $2, $9}')"
 printf '#####\n#   #\n#####\n' > laby.txt
 
+# --stats: after F the run's figures, each as the T lines count it: steps,
+# calls (row 52), the greatest depth, dead ends (row 83), visited cells, and
+# for a found goal the way's cells (the depth at row 57) and its step. The
+# table gives each maze's input and its figures worked out by hand.
+figures_of() {  # the figures from the trace lines of --depth
+  awk '$1 == "T" { steps++; if ($2 == 52) calls++; if ($2 == 83) dead++; if ($9 > max) max = $9
+                   if ($2 == 57 && !goal) { goal = steps; path = $9 } }
+       END { printf "steps %d\ncalls %d\nmax-depth %d\ndead-ends %d\nvisited %d\n", steps, calls, max, dead, calls
+             if (goal) printf "path %d\ngoal-step %d\n", path, goal }' "$1"
+}
+while IFS='|' read -r maze input expected; do
+  printf "$maze" > laby.txt
+  printf "$input" | "$driver" --depth --stats > out.txt 2> stats.txt || fail "--stats exited with $?"
+  sed -n '/^F$/,$p' stats.txt | tail -n +2 > figures.txt
+  [ "$(tr '\n' ' ' < figures.txt)" = "$expected" ] || fail "figures of $input: $(tr '\n' ' ' < figures.txt)"
+  sed '/^F$/q' stats.txt > lines.txt
+  figures_of lines.txt | diff - figures.txt > /dev/null || fail "figures of $input differ from its trace lines"
+  printf "$input" | "$driver" --depth 2> plain.txt > /dev/null
+  cmp -s plain.txt lines.txt || fail "--stats changed the trace lines of $input"
+done <<'MAZES'
+#####\n#   #\n#####\n|1 3\n1 1\n|steps 20 calls 3 max-depth 3 dead-ends 0 visited 3 path 3 goal-step 14 
+#####\n# # #\n#   #\n#####\n|2 1\n2 3\n|steps 24 calls 4 max-depth 3 dead-ends 1 visited 4 path 3 goal-step 18 
+#####\n# # #\n#####\n|1 1\n1 3\n|steps 12 calls 1 max-depth 1 dead-ends 1 visited 1 
+######\n#    #\n#### #\n#    #\n######\n|1 1\n3 1\n|steps 38 calls 9 max-depth 9 dead-ends 0 visited 9 path 9 goal-step 26 
+MAZES
+printf '#####\n#   #\n#####\n' > laby.txt
+
 # No input at all: both reads fail, the search from -1 fails, the run still ends.
 "$driver" < /dev/null > out.txt 2> trace.txt || fail "driver exited with $? on empty input"
 grep -qx 'Keine Loesung gefunden!' out.txt || fail "no failure message: $(cat out.txt)"
@@ -75,7 +102,7 @@ for target in /dev/full closed; do
 done
 
 # The command line: help and version print and exit, anything else is refused.
-"$driver" --help > out.txt && head -n 1 out.txt | grep -q '^Usage: labyrinth-trace \[--depth\] \[--png FILE --at N' || fail "--help: $(cat out.txt)"
+"$driver" --help > out.txt && head -n 1 out.txt | grep -q '^Usage: labyrinth-trace \[--depth\] \[--stats\] \[--png FILE --at N' || fail "--help: $(cat out.txt)"
 "$driver" -h | cmp -s - out.txt || fail "-h is not --help"
 "$driver" --version | grep -qx 'labyrinth-trace [0-9.]*' || fail "--version"
 "$driver" --depth --version | grep -qx 'labyrinth-trace [0-9.]*' || fail "--depth --version"

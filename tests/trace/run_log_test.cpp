@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <random>
 #include <vector>
@@ -39,6 +40,18 @@ std::vector<TracePoint> MadeUpRun(std::size_t count, unsigned seed, int wholePer
         }
     }
     return points;
+}
+
+// Appends the first count of these rows at these depths, the breakpoint
+// holding at trace point hold.
+void AppendRowsAtDepths(RunLog& log, const int* rows, const int* depths, int count, int hold = -1) {
+    for (int i = 0; i < count; ++i) {
+        TracePoint point;
+        point.row = rows[i];
+        point.depth = depths[i];
+        log.Append(point);
+        if (i == hold) log.NoteBreakpointHold();
+    }
 }
 
 // What the window shows after each of them.
@@ -108,12 +121,7 @@ TEST(RunLogTest, NextAndPreviousByRowAndByDepth) {
     const int rows[] = {87, 52, 62, 52, 57, 63, 101, 104};
     const int depths[] = {0, 1, 1, 2, 2, 1, 0, 0};
     RunLog log;
-    for (int i = 0; i < 8; ++i) {
-        TracePoint point;
-        point.row = rows[i];
-        point.depth = depths[i];
-        log.Append(point);
-    }
+    AppendRowsAtDepths(log, rows, depths, 8);
     using Found = std::optional<std::size_t>;
     struct Case {
         const char* name;
@@ -133,6 +141,77 @@ TEST(RunLogTest, NextAndPreviousByRowAndByDepth) {
         {"none past the end", log.NextAtDepth(7, 5), std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(c.found, c.expected) << c.name;
+}
+
+// The figures a log gives for trace point i, counted afresh from the run's
+// first trace point up to it: each row's count, the depth and the greatest
+// depth, the calls and dead ends as the counts of their rows, and the goal's
+// step and way from the first trace point on the goal's row.
+void ExpectFiguresCounted(const RunLog& log, const std::vector<TracePoint>& points, std::size_t kept) {
+    const std::size_t absolute = log.Dropped() + kept;
+    const RunFigures figures = log.FiguresAt(kept);
+    std::array<std::uint32_t, 105> counts{};
+    int maxDepth = 0;
+    std::optional<std::size_t> goalStep;
+    std::optional<int> path;
+    for (std::size_t i = 0; i <= absolute; ++i) {
+        ++counts[std::size_t(points[i].row)];
+        maxDepth = std::max(maxDepth, points[i].depth);
+        if (points[i].row == 57 && !goalStep) {
+            goalStep = i + 1;
+            path = points[i].depth;
+        }
+    }
+    EXPECT_EQ(figures.step, absolute + 1);
+    EXPECT_EQ(figures.rowCounts, counts) << "at " << absolute;
+    EXPECT_EQ(figures.depth, points[absolute].depth);
+    EXPECT_EQ(figures.maxDepth, maxDepth) << "at " << absolute;
+    EXPECT_EQ(figures.Calls(), int(counts[52]));
+    EXPECT_EQ(figures.DeadEnds(), int(counts[83]));
+    EXPECT_EQ(figures.goalStep, goalStep);
+    EXPECT_EQ(figures.path, path);
+    EXPECT_EQ(figures.partial, log.Dropped() > 0);
+}
+
+// At steps on either side of keyframes and of the goal, and past the log's
+// capacity, where the counts still start at the run's first trace point.
+TEST(RunLogTest, FiguresAtAnyStepAreTheRunsCountsUpToIt) {
+    std::vector<TracePoint> points = MadeUpRun(3 * RunLog::kKeyframeSpacing + 40, 5);
+    points[1500].row = 57;
+    points[1500].depth = 41;
+    for (const std::size_t capacity : {RunLog::kDefaultCapacity, RunLog::kKeyframeSpacing + 7, std::size_t(300)}) {
+        RunLog log(capacity);
+        for (const TracePoint& point : points) log.Append(point);
+        const std::size_t count = log.Count();
+        for (const std::size_t kept : {std::size_t(0), std::size_t(1), count / 3, count / 2, count - 2, count - 1})
+            ExpectFiguresCounted(log, points, kept);
+        for (std::size_t i = 0; i < count; ++i)
+            if (log.PointAt(i).row == 57) ExpectFiguresCounted(log, points, i);
+    }
+}
+
+TEST(RunLogTest, LandmarksAreTheGoalTheDeepestPointAndTheHoldsKept) {
+    // Rows and depths: down to depth 3, a hold at the second 62, the goal.
+    const int rows[] = {87, 52, 62, 52, 62, 52, 83, 64, 62, 52, 57, 63, 63, 101, 104};
+    const int depths[] = {0, 1, 1, 2, 2, 3, 3, 2, 2, 3, 3, 2, 1, 0, 0};
+    using Kind = Landmark::Kind;
+    struct Case {
+        const char* name;
+        std::size_t capacity;
+        std::vector<Landmark> expected;
+    } cases[] = {
+        {"all kept", 100, {{Kind::Breakpoint, 4, 62}, {Kind::Deepest, 5, 3}, {Kind::Goal, 10, 0}}},
+        {"the hold and the deepest dropped", 9, {{Kind::Goal, 4, 0}}},
+    };
+    for (const Case& c : cases) {
+        RunLog log(c.capacity);
+        AppendRowsAtDepths(log, rows, depths, 15, 4);
+        EXPECT_EQ(log.Landmarks(), c.expected) << c.name;
+    }
+    RunLog failed;
+    AppendRowsAtDepths(failed, rows, depths, 8);
+    EXPECT_EQ(failed.Landmarks(), (std::vector<Landmark>{{Kind::Deepest, 5, 3}})) << "a run without its goal";
+    EXPECT_FALSE(failed.FiguresAt(7).path);
 }
 
 // Within one and a half times the 62 bytes a trace point took before the log,
