@@ -4,44 +4,6 @@
 <context>
     <name>Text</name>
     <message>
-        <source>Aufruf: labyrinth [ORDNER]
-        labyrinth --from-menu
-Zeigt ein C-Programm, das ein Labyrinth löst, Anweisung für Anweisung beim
-Laufen: sein Listing, das Labyrinth als Bild und die Parameter der laufenden
-Suche. Das Programm liest das Labyrinth aus laby.txt in dem Ordner, in dem es
-läuft.
-
-  ORDNER       in diesem Ordner laufen statt im aktuellen
-  --from-menu  im eigenen Labyrinth-Ordner des Benutzers laufen,
-               $XDG_DATA_HOME/labyrinth (~/.local/share/labyrinth), der beim
-               ersten Start eine Kopie des Beispiel-Labyrinths bekommt; so
-               startet der Menüeintrag des Desktops das Programm
-  -h, --help   diese Hilfe ausgeben und beenden
-  --version    die Version ausgeben und beenden
-Qts eigene Optionen wie -platform, -display und -style gelten wie für jedes
-Qt-Programm.
-
-Tasten im Fenster:
-</source>
-        <translation>Usage: labyrinth [FOLDER]
-       labyrinth --from-menu
-Shows a C program that solves a maze running statement by statement: its
-listing, the maze as a picture, and the parameters of the running search.
-The program reads the maze from laby.txt in the folder it runs in.
-
-  FOLDER       run in this folder instead of the current one
-  --from-menu  run in the user&apos;s own maze folder, $XDG_DATA_HOME/labyrinth
-               (~/.local/share/labyrinth), which gets a copy of the sample
-               maze on the first start; the desktop&apos;s menu entry uses this
-  -h, --help   print this help and exit
-  --version    print the version and exit
-Qt&apos;s own options, such as -platform, -display and -style, work as for any
-Qt program.
-
-Keys in the window:
-</translation>
-    </message>
-    <message>
         <source>unbekannte Option %1</source>
         <translation>unknown option %1</translation>
     </message>
@@ -554,6 +516,98 @@ Try &apos;labyrinth-trace --help&apos; for more information.
     <message>
         <source>Schließt das Fenster, nur solange kein Lauf läuft, kein Rückblick offen und der Präsentationsmodus aus ist; im Präsentationsmodus verlässt Esc ihn, und die Eingabetaste tut nichts.</source>
         <translation>Closes the window, only while no run is in progress, no look back is open and presenter mode is off; in presenter mode Escape leaves presenter mode and Enter does nothing.</translation>
+    </message>
+    <message>
+        <source>Aufruf: labyrinth [ORDNER]
+        labyrinth --from-menu
+        labyrinth --generate ART ZEILENxSPALTEN [--seed N] [--loops PROZENT]
+Zeigt ein C-Programm, das ein Labyrinth löst, Anweisung für Anweisung beim
+Laufen: sein Listing, das Labyrinth als Bild und die Parameter der laufenden
+Suche. Das Programm liest das Labyrinth aus laby.txt in dem Ordner, in dem es
+läuft.
+
+  ORDNER       in diesem Ordner laufen statt im aktuellen
+  --from-menu  im eigenen Labyrinth-Ordner des Benutzers laufen,
+               $XDG_DATA_HOME/labyrinth (~/.local/share/labyrinth), der beim
+               ersten Start eine Kopie des Beispiel-Labyrinths bekommt; so
+               startet der Menüeintrag des Desktops das Programm
+  --generate ART ZEILENxSPALTEN
+               ein neues Labyrinth im Format von laby.txt ausgeben, ohne
+               Fenster: ART ist perfect (ein Irrgarten), loops (mit Schleifen),
+               open (nur Randmauern) oder corridor (ein einziger Gang);
+               Zeilen und Spalten 5 bis 99, gerade Zahlen werden ungerade
+  --seed N     der Startwert, 0 bis 2147483647 (sonst 1): derselbe Startwert
+               gibt dasselbe Labyrinth
+  --loops PROZENT
+               bei loops der Anteil der Innenmauern, der fällt, 0 bis 100
+               (sonst 10)
+  -h, --help   diese Hilfe ausgeben und beenden
+  --version    die Version ausgeben und beenden
+Qts eigene Optionen wie -platform, -display und -style gelten wie für jedes
+Qt-Programm.
+
+Tasten im Fenster:
+</source>
+        <translation>Usage: labyrinth [FOLDER]
+       labyrinth --from-menu
+       labyrinth --generate KIND ROWSxCOLUMNS [--seed N] [--loops PERCENT]
+Shows a C program that solves a maze running statement by statement: its
+listing, the maze as a picture, and the parameters of the running search.
+The program reads the maze from laby.txt in the folder it runs in.
+
+  FOLDER       run in this folder instead of the current one
+  --from-menu  run in the user&apos;s own maze folder, $XDG_DATA_HOME/labyrinth
+               (~/.local/share/labyrinth), which gets a copy of the sample
+               maze on the first start; the desktop&apos;s menu entry uses this
+  --generate KIND ROWSxCOLUMNS
+               print a new maze in the format of laby.txt, without a window:
+               KIND is perfect (a perfect maze), loops (with loops), open
+               (border walls only) or corridor (one single corridor); rows
+               and columns 5 to 99, even numbers are made odd
+  --seed N     the seed, 0 to 2147483647 (1 if not given): the same seed
+               gives the same maze
+  --loops PERCENT
+               for loops, the share of the inner walls taken out, 0 to 100
+               (10 if not given)
+  -h, --help   print this help and exit
+  --version    print the version and exit
+Qt&apos;s own options, such as -platform, -display and -style, work as for any
+Qt program.
+
+Keys in the window:
+</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Zahl von 0 bis %2, nicht %3</source>
+        <translation>%1 needs a number from 0 to %2, not %3</translation>
+    </message>
+    <message>
+        <source>unbekannte Art %1 (perfect, loops, open oder corridor)</source>
+        <translation>unknown kind %1 (perfect, loops, open or corridor)</translation>
+    </message>
+    <message>
+        <source>die Größe %1 ist nicht ZEILENxSPALTEN mit Zahlen von 5 bis 99</source>
+        <translation>the size %1 is not ROWSxCOLUMNS with numbers from 5 to 99</translation>
+    </message>
+    <message>
+        <source>--seed und --loops gehen nur mit --generate</source>
+        <translation>--seed and --loops go only with --generate</translation>
+    </message>
+    <message>
+        <source>--loops geht nur mit der Art loops</source>
+        <translation>--loops goes only with the kind loops</translation>
+    </message>
+    <message>
+        <source>--generate nimmt keinen Ordner und kein --from-menu</source>
+        <translation>--generate takes no folder and no --from-menu</translation>
+    </message>
+    <message>
+        <source>%1 braucht ART und ZEILENxSPALTEN</source>
+        <translation>%1 needs KIND and ROWSxCOLUMNS</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Zahl</source>
+        <translation>%1 needs a number</translation>
     </message>
 </context>
 </TS>
