@@ -74,6 +74,7 @@ MazeReading ReadMaze(std::string_view bytes) {
 }
 
 MazeReading ReadMazeFile(const std::string& path, std::string* bytes) {
+    if (bytes) bytes->clear();
     struct stat status{};
     if (stat(path.c_str(), &status) == 0 && Refusal(status.st_mode)) return Refused(Refusal(status.st_mode));
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

@@ -25,5 +25,6 @@ inline constexpr char kMazeCutMessage[] = "Labyrinth zu gross, abgeschnitten";
 MazeReading ReadMaze(std::string_view bytes);
 
 // The file as the reader takes it; anything but a regular file is refused.
-// With bytes, what was read of it, to tell later whether it changed.
+// With bytes, what was read of it (nothing when refused), to tell later
+// whether it changed.
 MazeReading ReadMazeFile(const std::string& path, std::string* bytes = nullptr);

@@ -134,10 +134,11 @@ void CLabyrinthDlg::ShowStop(const Stop& stop) {
 }
 
 void CLabyrinthDlg::ShowNotes() {
-    const bool breakpoint = m_breakpointNoted;
+    m_editor.ShowNote(true);
+    const bool breakpoint = m_breakpointNoted && !m_editor.IsOn();
     const bool past = !breakpoint && m_lookBack.IsLookingBack();
     const bool stop = !breakpoint && !past && m_stopNoted;
-    const bool prompt = !breakpoint && !past && !stop && m_promptTyping.WantsNote();
+    const bool prompt = !breakpoint && !past && !stop && !m_editor.IsOn() && m_promptTyping.WantsNote();
     m_breakpointNote.ShowWindow(breakpoint);
     m_lookBack.ShowNote(past);
     m_stopNote.ShowWindow(stop);
@@ -192,6 +193,7 @@ bool CLabyrinthDlg::OnInitDialog() {
     m_languageMenu.AppendMenuEntry();
     m_presenterMode.AppendMenuEntry();
     if (CMenu* menu = GetSystemMenu()) menu->AppendMenu(IDM_CALLVIEW, LoadResourceString(IDS_CALLVIEW));
+    m_editor.Create();
     AppendAboutEntry();
     SetIcon(m_hIcon);
     SetWindowText("Labyrinth (Kap. 7.6.2)");
@@ -256,9 +258,14 @@ void CLabyrinthDlg::FillListing() {
 }
 
 void CLabyrinthDlg::OnPaint(CDC& dc) {
+    const bool presenter = m_presenterMode.IsOn();
+    if (!IsIconic() && m_editor.IsOn()) {
+        m_editor.Paint(dc, MazeArea(), MazeContrastOn(GetBackgroundColor(), presenter),
+                       StrokeWidth(presenter, m_windowScale.Percent()));
+        return;
+    }
     if (!IsIconic()) {
         const ShownTracePoint& shown = ShownNow();
-        const bool presenter = m_presenterMode.IsOn();
         PaintMaze(dc, shown, MazeArea(), MazeContrastOn(GetBackgroundColor(), presenter),
                   StrokeWidth(presenter, m_windowScale.Percent()));
         m_callView.PaintMark(dc, MazeArea(), shown.picture.rows, shown.picture.columns);
@@ -300,6 +307,7 @@ void CLabyrinthDlg::OnSize(unsigned, int cx, int cy) {
         m_position.Place(m_mazeFrame.GetRectInParent(), m_start.GetRectInParent());
     }
     m_lookBack.Place(notes);
+    m_editor.Place(notes);
     m_stopNote.MoveWindow(notes);
     m_breakpointNote.MoveWindow(notes);
     m_promptTyping.Place(notes);
@@ -312,6 +320,10 @@ void CLabyrinthDlg::Relayout() {
 
 void CLabyrinthDlg::OnSysCommand(unsigned id) {
     if (m_presenterMode.OnSysCommand(id)) return;
+    if (m_editor.OnSysCommand(id)) {
+        ShowNotes();
+        return;
+    }
     if ((id & 0xFFF0) == IDM_CALLVIEW) {
         m_callView.Toggle();
         return;
@@ -334,6 +346,14 @@ void CLabyrinthDlg::OnActivate(bool active) {
 }
 
 void CLabyrinthDlg::OnCommand(int id) {
+    if (m_editor.OnCommand(id)) {
+        ShowNotes();
+        return;
+    }
+    // Nothing drawn is lost without a question: not by Start, nor by closing.
+    if ((id == IDC_START && m_editor.IsOn() && !m_editor.TurnOff()) ||
+        ((id == IDOK || id == IDCANCEL) && !m_editor.MayLoseChanges()))
+        return;
     if (id == IDC_START) {
         // Where every key of the run works; a field, the listing or the
         // slider would keep Home, End and the paging keys for itself.
@@ -359,8 +379,10 @@ void CLabyrinthDlg::OnListItemDoubleClicked(int id, int item) {
 
 // In presenter mode a remote's key must never end the lesson.
 bool CLabyrinthDlg::KeepsOpen() const {
-    return RunInProgress() || m_lookBack.IsLookingBack() || m_presenterMode.IsOn();
+    return RunInProgress() || m_lookBack.IsLookingBack() || m_presenterMode.IsOn() || m_editor.IsOn();
 }
+
+bool CLabyrinthDlg::MayEdit() const { return !RunInProgress() && !m_lookBack.IsLookingBack(); }
 
 // Selection pinning: while a row is traced or looked back at, a click
 // elsewhere gives the highlight straight back to it; when none is, the user
@@ -376,6 +398,7 @@ bool CLabyrinthDlg::PreTranslateMessage(const KeyMessage& message) {
         return true;
     }
     const KeyAction action = WindowKeyAction(message, m_presenterMode.IsOn());
+    if (m_editor.IsOn() && (m_editor.OnKey(message) || MovesThroughARun(action))) return true;
     switch (action) {
     case KeyAction::Start:
         if (!m_start.IsWindowEnabled()) return false;
@@ -457,12 +480,23 @@ void CLabyrinthDlg::AskForStep() {
 // types it for the run that asks for a start or goal.
 
 void CLabyrinthDlg::OnLButtonDown(unsigned, Point point) {
+    if (m_editor.IsOn()) {
+        m_editor.Press(point);
+        return;
+    }
     const MazePicture& picture = m_shown.picture;
     if (const auto cell = CellUnder(MazeArea(), picture.rows, picture.columns, point))
         TypeCellIntoConsole(*cell, picture.cells[cell->z][cell->s]);
 }
 
+void CLabyrinthDlg::OnMouseMove(unsigned flags, Point point) {
+    if (flags & MK_LBUTTON) m_editor.Drag(point);
+}
+
+void CLabyrinthDlg::OnLButtonUp(unsigned, Point) { m_editor.Release(); }
+
 bool CLabyrinthDlg::OnToolHitTest(Point point, ToolInfo& info) {
+    if (m_editor.IsOn()) return false;
     const Rect area = MazeArea();
     const MazePicture& picture = m_shown.picture;
     const auto cell = CellUnder(area, picture.rows, picture.columns, point);

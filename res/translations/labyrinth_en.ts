@@ -609,5 +609,169 @@ Keys in the window:
         <source>%1 braucht eine Zahl</source>
         <translation>%1 needs a number</translation>
     </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>Labyrinth bearbeiten ein und aus</source>
+        <translation>Edit the maze on and off</translation>
+    </message>
+    <message>
+        <source>Bearbeiten ein oder aus (auch im Menü des Fensters), nur solange kein Lauf läuft und kein Rückblick offen ist: das Bild zeigt laby.txt mit seinem Zellraster, wie der nächste Start es liest. Ein Klick macht aus einer Wand eine offene Zelle und aus jeder anderen eine Wand, Ziehen malt jede überstrichene Zelle wie die erste. Mit ungespeicherten Änderungen fragen F4, Start, Öffnen und das Schließen des Fensters, ob gespeichert werden soll.</source>
+        <translation>Edit mode on or off (also in the window&apos;s menu), only while no run is in progress and no look back is open: the picture shows laby.txt with its cell grid, as the next Start reads it. A click turns a wall into an open cell and any other cell into a wall; a drag paints every cell it crosses the way the first went. With unsaved changes, F4, Start, Open and closing the window ask whether to save them.</translation>
+    </message>
+    <message>
+        <source>Pfeiltasten, Leertaste</source>
+        <translation>Arrow keys, Space</translation>
+    </message>
+    <message>
+        <source>Beim Bearbeiten: Cursor, Zelle umschalten</source>
+        <translation>Editing: cursor, toggle the cell</translation>
+    </message>
+    <message>
+        <source>Beim Bearbeiten, während das Bild den Tastaturfokus hat (F4 gibt ihn ihm): die Pfeiltasten bewegen den Cursor, die Leertaste schaltet seine Zelle um wie ein Klick.</source>
+        <translation>While editing, with the keyboard focus on the picture (F4 gives it the focus): the arrow keys move the cursor, Space toggles its cell as a click does.</translation>
+    </message>
+    <message>
+        <source>Strg+Z, Strg+Umschalt+Z, Strg+Y</source>
+        <translation>Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Rückgängig, wiederholen</source>
+        <translation>Undo, redo</translation>
+    </message>
+    <message>
+        <source>Beim Bearbeiten: nimmt den letzten Strich (ein ganzes Ziehen, ein neues oder geöffnetes Labyrinth) zurück oder macht ihn wieder, bis zu dem Stand, mit dem das Bearbeiten begann.</source>
+        <translation>While editing: takes back the last stroke (a whole drag, a new or opened maze) or makes it again, back to where editing began.</translation>
+    </message>
+    <message>
+        <source>Strg+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Neues Labyrinth</source>
+        <translation>New maze</translation>
+    </message>
+    <message>
+        <source>Fragt nach Zeilen und Spalten (5 bis 99; gerade Zahlen werden ungerade), der Art (Irrgarten, Irrgarten mit Schleifen, Offenes Feld, Schlangengang), dem Startwert und dem Anteil der Schleifen und zeigt das neue Labyrinth zum Bearbeiten; gespeichert wird es erst mit Strg+S. Derselbe Startwert gibt dasselbe Labyrinth, wie labyrinth --generate.</source>
+        <translation>Asks for rows and columns (5 to 99; even numbers are made odd), the kind (perfect maze, maze with loops, open field, winding corridor), the seed and the share of loops, and shows the new maze for editing; it is saved only by Ctrl+S. The same seed gives the same maze, as labyrinth --generate does.</translation>
+    </message>
+    <message>
+        <source>Strg+O, Strg+S, Strg+Umschalt+S</source>
+        <translation>Ctrl+O, Ctrl+S, Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>Labyrinth öffnen, speichern, speichern unter</source>
+        <translation>Open, save, save the maze as</translation>
+    </message>
+    <message>
+        <source>Öffnen lädt eine Labyrinth-Datei, wie das Programm sie liest, zum Bearbeiten; Speichern schreibt nach laby.txt im Ordner des Programms, Speichern unter in eine andere Datei. Eine Datei hält danach das ganze alte oder das ganze neue Labyrinth, nie einen Teil; wurde laby.txt seit dem Lesen geändert, fragt Speichern vor dem Überschreiben.</source>
+        <translation>Open loads a maze file, as the program reads it, for editing; Save writes laby.txt in the program&apos;s folder, Save as another file. A file then holds the whole old maze or the whole new one, never a part; if laby.txt was changed since it was read, Save asks before overwriting it.</translation>
+    </message>
+    <message>
+        <source>Irrgarten</source>
+        <translation>Perfect maze</translation>
+    </message>
+    <message>
+        <source>Irrgarten mit Schleifen</source>
+        <translation>Maze with loops</translation>
+    </message>
+    <message>
+        <source>Offenes Feld</source>
+        <translation>Open field</translation>
+    </message>
+    <message>
+        <source>Schlangengang</source>
+        <translation>Winding corridor</translation>
+    </message>
+    <message>
+        <source>Labyrinth</source>
+        <translation>Labyrinth</translation>
+    </message>
+    <message>
+        <source>Labyrinthe (*.txt);;Alle Dateien (*)</source>
+        <translation>Mazes (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Bearbeiten: laby.txt</source>
+        <translation>Editing: laby.txt</translation>
+    </message>
+    <message>
+        <source>Labyrinth &amp;bearbeiten	F4</source>
+        <translation>&amp;Edit the maze	F4</translation>
+    </message>
+    <message>
+        <source>&amp;Neues Labyrinth…	Strg+N</source>
+        <translation>&amp;New maze…	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen…	Strg+O</source>
+        <translation>&amp;Open…	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Spei&amp;chern	Strg+S</source>
+        <translation>Sa&amp;ve	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;unter…	Strg+Umschalt+S</source>
+        <translation>Save &amp;as…	Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>Änderungen an laby.txt speichern?</source>
+        <translation>Save the changes to laby.txt?</translation>
+    </message>
+    <message>
+        <source>Zeilen</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>Spalten</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>Ein Irrgarten braucht ungerade Größen: eine gerade Zahl wird um eins kleiner.</source>
+        <translation>A perfect maze needs odd sizes: an even number is made one smaller.</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Startwert</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>Schleifen (Anteil der Mauern)</source>
+        <translation>Loops (share of the walls)</translation>
+    </message>
+    <message>
+        <source>%1, Startwert %2</source>
+        <translation>%1, seed %2</translation>
+    </message>
+    <message>
+        <source>Labyrinth öffnen</source>
+        <translation>Open a maze</translation>
+    </message>
+    <message>
+        <source>laby.txt wurde geändert, seit es gelesen wurde. Trotzdem überschreiben?</source>
+        <translation>laby.txt was changed since it was read. Overwrite it anyway?</translation>
+    </message>
+    <message>
+        <source>laby.txt lässt sich nicht speichern: %1</source>
+        <translation>Cannot save laby.txt: %1</translation>
+    </message>
+    <message>
+        <source>Labyrinth speichern unter</source>
+        <translation>Save the maze as</translation>
+    </message>
+    <message>
+        <source>%1 lässt sich nicht speichern: %2</source>
+        <translation>Cannot save %1: %2</translation>
+    </message>
+    <message>
+        <source>(geändert)</source>
+        <translation>(changed)</translation>
+    </message>
 </context>
 </TS>
