@@ -1,17 +1,20 @@
 #include "platform/message_box.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 
-namespace {
+#include "platform/shown_text.h"
 
-QString Shown(const Text& text) { return QString::fromStdString(text.Translated()); }
+namespace {
 
 // On the heap: a window destroyed while the box asks takes the box with it,
 // and the answer is the box's escape button's.
 QMessageBox::StandardButton Ask(CWnd& parent, QMessageBox::Icon icon, const Text& title, const Text& text,
                                 QMessageBox::StandardButtons buttons, QMessageBox::StandardButton escape) {
-    const QPointer<QMessageBox> box = new QMessageBox(icon, Shown(title), Shown(text), buttons, parent.GetSafeHwnd());
+    const QPointer<QMessageBox> box = new QMessageBox(icon, QString(), QString(), buttons, parent.GetSafeHwnd());
+    ShowText(box, title);
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) ShowText(label, text);
     box->setEscapeButton(escape);
     box->exec();
     if (!box) return escape;

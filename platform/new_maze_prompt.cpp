@@ -8,9 +8,17 @@
 #include <QPointer>
 #include <QSpinBox>
 
+#include "platform/shown_text.h"
+
 namespace {
 
 QString Shown(const Text& text) { return QString::fromStdString(text.Translated()); }
+
+QLabel* Label(QWidget* parent, const Text& text) {
+    auto* label = new QLabel(parent);
+    ShowText(label, text);
+    return label;
+}
 
 QSpinBox* NumberField(QWidget* parent, int minimum, int maximum, int value) {
     auto* field = new QSpinBox(parent);
@@ -26,7 +34,7 @@ std::optional<NewMazeForm> AskForNewMaze(CWnd& parent, const NewMazeTexts& texts
                                          const NewMazeForm& offered) {
     const QPointer<QDialog> dialog = new QDialog(parent.GetSafeHwnd());
     if (parent.GetSafeHwnd()) dialog->setFont(parent.GetSafeHwnd()->font());
-    dialog->setWindowTitle(Shown(texts.title));
+    ShowText(dialog, texts.title);
     auto* form = new QFormLayout(dialog);
     QSpinBox* rows = NumberField(dialog, limits.minSize, limits.maxSize, offered.rows);
     QSpinBox* columns = NumberField(dialog, limits.minSize, limits.maxSize, offered.columns);
@@ -39,14 +47,14 @@ std::optional<NewMazeForm> AskForNewMaze(CWnd& parent, const NewMazeTexts& texts
     const auto followKind = [=] { percent->setEnabled(kind->currentIndex() == limits.percentKind); };
     QObject::connect(kind, &QComboBox::currentIndexChanged, dialog, followKind);
     followKind();
-    auto* note = new QLabel(Shown(texts.sizeNote), dialog);
+    QLabel* note = Label(dialog, texts.sizeNote);
     note->setWordWrap(true);
-    form->addRow(Shown(texts.rows), rows);
-    form->addRow(Shown(texts.columns), columns);
+    form->addRow(Label(dialog, texts.rows), rows);
+    form->addRow(Label(dialog, texts.columns), columns);
     form->addRow(note);
-    form->addRow(Shown(texts.kind), kind);
-    form->addRow(Shown(texts.seed), seed);
-    form->addRow(Shown(texts.percent), percent);
+    form->addRow(Label(dialog, texts.kind), kind);
+    form->addRow(Label(dialog, texts.seed), seed);
+    form->addRow(Label(dialog, texts.percent), percent);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);

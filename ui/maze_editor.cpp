@@ -70,7 +70,7 @@ void MazeEditor::Create() {
         menu->AppendSeparator();
         menu->AppendMenu(IDM_EDIT_MODE, Text::Tr("Labyrinth &bearbeiten\tF4"));
         menu->CheckMenuItem(IDM_EDIT_MODE, false);
-        menu->AppendMenu(IDM_NEW_MAZE, Text::Tr("&Neues Labyrinth…\tStrg+N"));
+        menu->AppendMenu(IDM_NEW_MAZE, Text::Tr("N&eues Labyrinth…\tStrg+N"));
         menu->AppendMenu(IDM_OPEN_MAZE, Text::Tr("Ö&ffnen…\tStrg+O"));
         menu->AppendMenu(IDM_SAVE_MAZE, Text::Tr("Spei&chern\tStrg+S"));
         menu->AppendMenu(IDM_SAVE_MAZE_AS, Text::Tr("Speichern &unter…\tStrg+Umschalt+S"));

@@ -702,10 +702,6 @@ Keys in the window:
         <translation>&amp;Edit the maze	F4</translation>
     </message>
     <message>
-        <source>&amp;Neues Labyrinth…	Strg+N</source>
-        <translation>&amp;New maze…	Ctrl+N</translation>
-    </message>
-    <message>
         <source>Ö&amp;ffnen…	Strg+O</source>
         <translation>&amp;Open…	Ctrl+O</translation>
     </message>
@@ -715,7 +711,7 @@ Keys in the window:
     </message>
     <message>
         <source>Speichern &amp;unter…	Strg+Umschalt+S</source>
-        <translation>Save &amp;as…	Ctrl+Shift+S</translation>
+        <translation>Save as…	Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>Änderungen an laby.txt speichern?</source>
@@ -772,6 +768,10 @@ Keys in the window:
     <message>
         <source>(geändert)</source>
         <translation>(changed)</translation>
+    </message>
+    <message>
+        <source>N&amp;eues Labyrinth…	Strg+N</source>
+        <translation>Ne&amp;w maze…	Ctrl+N</translation>
     </message>
 </context>
 </TS>
