@@ -20,5 +20,6 @@ read -r -u 3 display
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$settings
 QT_QPA_PLATFORM=offscreen build-bench/bench/labyrinth-bench-paint
 QT_QPA_PLATFORM=offscreen build-bench/bench/labyrinth-bench-log
+QT_QPA_PLATFORM=offscreen build-bench/bench/labyrinth-bench-edit
 build-bench/bench/labyrinth-bench-window "$repeats"
 build-bench/bench/labyrinth-bench-startup
