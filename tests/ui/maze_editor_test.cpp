@@ -248,7 +248,13 @@ private slots:
         QVERIFY(!dialog.Editor().IsOn());
         FinishRunInWindow(dialog);
 
+        // After the run the keys that move through it do nothing in edit mode.
         PressKeys(dialog, QKeySequence("F4"));
+        QVERIFY(dialog.Editor().IsOn());
+        for (const auto key : {Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End}) PressKeys(dialog, QKeySequence(key));
+        Back(dialog);
+        QVERIFY(!ShowsThePast(dialog));
+        QVERIFY(dialog.Editor().IsOn());
         Click(dialog, 1, 1);
         AnswerModals({Button(QMessageBox::Save)});
         dialog.GetSafeHwnd()->close();
@@ -303,6 +309,12 @@ private slots:
         PressKeys(dialog, QKeySequence("Ctrl+O"));
         QCOMPARE(texts, QStringList{"pipe.txt: Is a named pipe"});
         QCOMPARE(dialog.Editor().Edited().Text(), std::string("####\n#a #\n####\n"));
+        // Saved elsewhere, laby.txt itself is still to be saved.
+        AnswerModals({ChooseFile(folder + "/copy.txt")});
+        PressKeys(dialog, QKeySequence("Ctrl+Shift+S"));
+        QCOMPARE(FileText("copy.txt"), std::string("####\n#a #\n####\n"));
+        QVERIFY(dialog.Editor().IsChanged());
+        QCOMPARE(FileText("laby.txt"), std::string(kMaze));
     }
 };
 
