@@ -21,6 +21,7 @@
 #include "platform/frame_interval.h"
 #include "res/resource.h"
 #include "ui/labyrinth_dlg.h"
+#include "ui/maze_editor.h"
 #include "ui/maze_geometry.h"
 
 namespace {
@@ -34,22 +35,11 @@ double MicrosecondsOf(int count, const std::function<void()>& work) {
     return MicrosecondsSince(start) / count;
 }
 
-// The maze as the painter takes it, each row ended by its newline.
-ShownTracePoint PictureOf(const Maze& maze) {
-    ShownTracePoint shown;
-    shown.picture.rows = maze.Rows();
-    shown.picture.columns = maze.Columns();
-    for (int z = 0; z < maze.Rows(); ++z) {
-        for (int s = 0; s < maze.Columns(); ++s) shown.picture.cells[z][s] = maze.At(z, s);
-        shown.picture.cells[z][maze.Columns()] = '\n';
-    }
-    return shown;
-}
-
 void CompareGenerating() {
     const MazeRecipe perfect{MazeKind::Perfect, kSize, kSize, 1, 10};
     QImage image(700, 500, QImage::Format_RGB32);
-    const ShownTracePoint shown = PictureOf(GenerateMaze(perfect));
+    ShownTracePoint shown;
+    ToPicture(GenerateMaze(perfect), shown.picture);
     std::printf("Generating a 99 x 99 maze, against one full paint of a 99 x 99 maze:\n");
     const std::pair<const char*, MazeKind> kinds[] = {{"perfect", MazeKind::Perfect},
                                                       {"loops", MazeKind::Loops},

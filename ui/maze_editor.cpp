@@ -25,18 +25,6 @@ Text FileFilter() { return Text::Tr("Labyrinthe (*.txt);;Alle Dateien (*)"); }
 // The reader's own word, as it says it on the console.
 Text ReaderSays(const std::string& file, const std::string& message) { return Text(file + ": " + message); }
 
-// Into the picture the painter draws: a row of cells ends at its newline,
-// and a zero byte would end the maze text there.
-void ToPicture(const Maze& maze, MazePicture& picture) {
-    picture = MazePicture{};
-    picture.rows = maze.Rows();
-    picture.columns = maze.Columns();
-    for (int z = 0; z < maze.Rows(); ++z) {
-        for (int s = 0; s < maze.Columns(); ++s) picture.cells[z][s] = maze.At(z, s) ? maze.At(z, s) : '\x01';
-        picture.cells[z][maze.Columns()] = '\n';
-    }
-}
-
 // The cells a straight line from a to b crosses, b included, a not.
 std::vector<MazeCell> CellsOnTheWay(MazeCell a, MazeCell b) {
     std::vector<MazeCell> cells;
@@ -59,10 +47,64 @@ constexpr std::pair<unsigned, int> kMenuCommands[] = {{IDM_EDIT_MODE, ID_EDIT_MO
                                                       {IDM_SAVE_MAZE, ID_SAVE_MAZE},
                                                       {IDM_SAVE_MAZE_AS, ID_SAVE_MAZE_AS}};
 
+// Bytes the maze view draws nothing for still show that they are there.
+void PaintOtherBytes(CDC& dc, const Maze& maze, const Rect& area, const MazeContrast& contrast) {
+    for (int z = 0; z < maze.Rows(); ++z)
+        for (int s = 0; s < maze.Columns(); ++s)
+            if (!IsDrawnByThePainter(maze.At(z, s)))
+                dc.FillRect(InflateRect(CellRect(area, maze.Rows(), maze.Columns(), z, s), -2, -2), &contrast.deadEnd);
+}
+
+// A line on the top and left edge of every cell, and round the last ones.
+void PaintGrid(CDC& dc, const Maze& maze, const Rect& area, const MazeContrast& contrast) {
+    const int rows = maze.Rows();
+    const int columns = maze.Columns();
+    const bool onDark = contrast.pen.r > 128;
+    const CPen grid(onDark ? Color{90, 90, 90} : Color{190, 190, 190});
+    const CPen* kept = dc.SelectObject(&grid);
+    const Rect last = CellRect(area, rows, columns, rows - 1, columns - 1);
+    for (int z = 0; z <= rows; ++z) {
+        const int y = z < rows ? CellRect(area, rows, columns, z, 0).top : last.bottom;
+        dc.MoveTo(area.left, y);
+        dc.LineTo(last.right, y);
+    }
+    for (int s = 0; s <= columns; ++s) {
+        const int x = s < columns ? CellRect(area, rows, columns, 0, s).left : last.right;
+        dc.MoveTo(x, area.top);
+        dc.LineTo(x, last.bottom);
+    }
+    dc.SelectObject(kept);
+}
+
+// Inside the cell, so that repainting the cell takes it away again.
+void PaintCursor(CDC& dc, const Rect& cell, const MazeContrast& contrast) {
+    const CPen cursor(contrast.goal.GetColor(), 2);
+    const CPen* kept = dc.SelectObject(&cursor);
+    dc.MoveTo(cell.left + 1, cell.top + 1);
+    dc.LineTo(cell.right - 1, cell.top + 1);
+    dc.LineTo(cell.right - 1, cell.bottom - 1);
+    dc.LineTo(cell.left + 1, cell.bottom - 1);
+    dc.LineTo(cell.left + 1, cell.top + 1);
+    dc.SelectObject(kept);
+}
+
 // A new seed each time the dialog asks.
 int FreshSeed() { return int(std::random_device{}() % (std::uint64_t(kMaxSeed) + 1)); }
 
+// A zero byte, which would end the maze text there, paints as nothing does.
+char Painted(char c) { return c ? c : '\x01'; }
+
 }  // namespace
+
+void ToPicture(const Maze& maze, MazePicture& picture) {
+    picture = MazePicture{};
+    picture.rows = maze.Rows();
+    picture.columns = maze.Columns();
+    for (int z = 0; z < maze.Rows(); ++z) {
+        for (int s = 0; s < maze.Columns(); ++s) picture.cells[z][s] = Painted(maze.At(z, s));
+        picture.cells[z][maze.Columns()] = '\n';
+    }
+}
 
 void MazeEditor::Create() {
     m_note.Create(Text::Tr("Bearbeiten: laby.txt"), m_dialog);
@@ -204,7 +246,7 @@ void MazeEditor::EndStroke() {
 
 void MazeEditor::SetCell(MazeCell cell, char c) {
     m_maze.Set(cell.z, cell.s, c);
-    m_picture.picture.cells[cell.z][cell.s] = c ? c : '\x01';
+    m_picture.picture.cells[cell.z][cell.s] = Painted(c);
     InvalidateCell(cell);
 }
 
@@ -297,7 +339,7 @@ void MazeEditor::NewMaze() {
     if (!form) return;
     m_recipe = {MazeKind(form->kind), form->rows, form->columns, std::uint32_t(form->seed), form->percent};
     if (!IsValidRecipe(m_recipe)) return;
-    Replace(GenerateMaze(m_recipe), Text::Tr("%1, Startwert %2").Arg(Text::Tr(kKindNames[form->kind]).Translated()).Arg(form->seed));
+    Replace(GenerateMaze(m_recipe), Text::Tr(kKindNames[form->kind]) + Text(", ") + Text::Tr("Startwert %1").Arg(form->seed));
 }
 
 void MazeEditor::Open() {
@@ -351,35 +393,8 @@ void MazeEditor::UpdateNote() {
 
 void MazeEditor::Paint(CDC& dc, const Rect& area, const MazeContrast& contrast, int strokeWidth) const {
     PaintMaze(dc, m_picture, area, contrast, strokeWidth);
-    const int rows = m_maze.Rows();
-    const int columns = m_maze.Columns();
-    if (rows == 0 || columns == 0) return;
-    // Bytes the painter draws nothing for still show that they are there.
-    for (int z = 0; z < rows; ++z)
-        for (int s = 0; s < columns; ++s)
-            if (!IsDrawnByThePainter(m_maze.At(z, s)))
-                dc.FillRect(InflateRect(CellRect(area, rows, columns, z, s), -2, -2), &contrast.deadEnd);
-    const bool dark = contrast.pen.r > 128;
-    const CPen grid(dark ? Color{90, 90, 90} : Color{190, 190, 190});
-    const CPen* kept = dc.SelectObject(&grid);
-    const Rect last = CellRect(area, rows, columns, rows - 1, columns - 1);
-    for (int z = 0; z <= rows; ++z) {
-        const int y = z < rows ? CellRect(area, rows, columns, z, 0).top : last.bottom;
-        dc.MoveTo(area.left, y);
-        dc.LineTo(last.right, y);
-    }
-    for (int s = 0; s <= columns; ++s) {
-        const int x = s < columns ? CellRect(area, rows, columns, 0, s).left : last.right;
-        dc.MoveTo(x, area.top);
-        dc.LineTo(x, last.bottom);
-    }
-    const CPen cursor(contrast.goal.GetColor(), 2);
-    dc.SelectObject(&cursor);
-    const Rect cell = CellRect(area, rows, columns, m_cursor.z, m_cursor.s);
-    dc.MoveTo(cell.left + 1, cell.top + 1);
-    dc.LineTo(cell.right - 1, cell.top + 1);
-    dc.LineTo(cell.right - 1, cell.bottom - 1);
-    dc.LineTo(cell.left + 1, cell.bottom - 1);
-    dc.LineTo(cell.left + 1, cell.top + 1);
-    dc.SelectObject(kept);
+    if (m_maze.Rows() == 0 || m_maze.Columns() == 0) return;
+    PaintOtherBytes(dc, m_maze, area, contrast);
+    PaintGrid(dc, m_maze, area, contrast);
+    PaintCursor(dc, CellRect(area, m_maze.Rows(), m_maze.Columns(), m_cursor.z, m_cursor.s), contrast);
 }

@@ -20,6 +20,9 @@
 // The file edit mode edits, in the folder the program runs in.
 inline constexpr char kEditedFile[] = "laby.txt";
 
+// A maze as the maze view paints it: each row ended by its newline.
+void ToPicture(const Maze& maze, MazePicture& picture);
+
 class MazeEditor {
 public:
     // area: the maze area in the dialog's client coordinates; mayTurnOn:

@@ -742,10 +742,6 @@ Keys in the window:
         <translation>Loops (share of the walls)</translation>
     </message>
     <message>
-        <source>%1, Startwert %2</source>
-        <translation>%1, seed %2</translation>
-    </message>
-    <message>
         <source>Labyrinth öffnen</source>
         <translation>Open a maze</translation>
     </message>
@@ -772,6 +768,10 @@ Keys in the window:
     <message>
         <source>N&amp;eues Labyrinth…	Strg+N</source>
         <translation>Ne&amp;w maze…	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Startwert %1</source>
+        <translation>seed %1</translation>
     </message>
 </context>
 </TS>
