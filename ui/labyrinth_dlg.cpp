@@ -379,7 +379,7 @@ void CLabyrinthDlg::OnListItemDoubleClicked(int id, int item) {
 
 // In presenter mode a remote's key must never end the lesson.
 bool CLabyrinthDlg::KeepsOpen() const {
-    return RunInProgress() || m_lookBack.IsLookingBack() || m_presenterMode.IsOn() || m_editor.IsOn();
+    return RunInProgress() || m_lookBack.IsLookingBack() || m_presenterMode.IsOn();
 }
 
 bool CLabyrinthDlg::MayEdit() const { return !RunInProgress() && !m_lookBack.IsLookingBack(); }

@@ -237,6 +237,9 @@ private slots:
         AnswerModals({Button(QMessageBox::Cancel)});
         dialog.GetSafeHwnd()->close();
         QVERIFY(dialog.GetSafeHwnd()->isVisible());
+        AnswerModals({Button(QMessageBox::Cancel)});
+        PressKeys(dialog, QKeySequence(Qt::Key_Escape));
+        QVERIFY(dialog.GetSafeHwnd()->isVisible());
         QVERIFY(dialog.Editor().IsOn());
 
         AnswerModals({Button(QMessageBox::Discard)});
