@@ -22,6 +22,7 @@ run_packages=(
   fonts-dejavu-core
   fonts-liberation
   qt6-wayland
+  libgif-dev
 )
 test_packages=(
   clang
@@ -40,6 +41,7 @@ test_packages=(
   openbox
   lintian
   adwaita-qt6
+  poppler-utils
 )
 package_packages=(
   dpkg-dev

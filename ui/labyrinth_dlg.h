@@ -10,6 +10,7 @@
 #include "trace/trace.h"
 #include "ui/breakpoints.h"
 #include "ui/call_view.h"
+#include "ui/export_subject.h"
 #include "ui/language_menu.h"
 #include "ui/listing_zoom.h"
 #include "ui/look_back.h"
@@ -46,6 +47,9 @@ public:
     const RunLog& History() const { return g_runLog; }
     CallView& Calls() { return m_callView; }
     const MazeEditor& Editor() const { return m_editor; }
+    // What Ctrl+E and the menu's entry call; set by the program's start-up,
+    // as the export lies above the window.
+    void SetExportHandler(ExportHandler handler) { m_exportHandler = std::move(handler); }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -92,6 +96,8 @@ private:
     bool KeepsOpen() const;
     // Edit mode begins only while no run and no look back is open.
     bool MayEdit() const;
+    void AppendExportEntry();
+    bool Export();
 
     CStatic m_mazeFrame;
     CStatic m_labelZielZ;
@@ -127,4 +133,5 @@ private:
     PromptTyping m_promptTyping{*this};
     LanguageMenu m_languageMenu{*this};
     MazeEditor m_editor{*this, [this] { return MazeArea(); }, [this] { return MayEdit(); }};
+    ExportHandler m_exportHandler;
 };
