@@ -6,8 +6,6 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "maze/maze_generators.h"
 #include "maze/maze_reading.h"
@@ -18,19 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string FileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST(MazeSavingTest, RoundTripKeepsOtherCharactersAndFillsRaggedLines) {
     ScratchFolder folder;
     folder.WriteMaze("#####\r\n# \xc3\xa4\n#x\x01 #\n##");
     const MazeReading read = ReadMazeFile("laby.txt");
     ASSERT_TRUE(SaveMaze(read.maze, "laby.txt").isEmpty());
-    EXPECT_EQ(FileText("laby.txt"), "#####\n# \xc3\xa4#\n#x\x01 #\n#####\n");
+    EXPECT_EQ(ReadWhole("laby.txt"), "#####\n# \xc3\xa4#\n#x\x01 #\n#####\n");
     EXPECT_EQ(ReadMazeFile("laby.txt").maze, read.maze);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
 }
@@ -45,7 +36,7 @@ TEST(MazeSavingTest, KeepsTheModeAndWritesThroughALink) {
     const Maze maze = GenerateMaze({MazeKind::Open, 5, 5, 0, 0});
     ASSERT_TRUE(SaveMaze(maze, "laby.txt").isEmpty());
     EXPECT_TRUE(fs::is_symlink("laby.txt"));
-    EXPECT_EQ(FileText("mazes/target.txt"), maze.Text());
+    EXPECT_EQ(ReadWhole("mazes/target.txt"), maze.Text());
     EXPECT_EQ(fs::status("mazes/target.txt").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(std::distance(fs::directory_iterator("mazes"), fs::directory_iterator()), 1);
@@ -65,7 +56,7 @@ TEST(MazeSavingTest, FailedSaveSaysWhyAndLeavesTheOldFileAlone) {
     const QString why = SaveMaze(GenerateMaze({MazeKind::Perfect, 99, 99, 1, 0}), "laby.txt");
     setrlimit(RLIMIT_FSIZE, &saved);
     EXPECT_FALSE(why.isEmpty());
-    EXPECT_EQ(FileText("laby.txt"), old);
+    EXPECT_EQ(ReadWhole("laby.txt"), old);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
     fs::create_directory("folder.txt");
     EXPECT_FALSE(SaveMaze(Maze(5, 5), "folder.txt").isEmpty());

@@ -14,7 +14,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "control/worker_thread.h"
 #include "demo/maze.h"
@@ -27,13 +26,6 @@ namespace {
 
 // Five rows, seven columns; a blank row 1 and 3 joined at the right.
 constexpr char kMaze[] = "#######\n#     #\n##### #\n#     #\n#######\n";
-
-std::string FileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 QPoint EditedCellCentre(const CLabyrinthDlg& dialog, int z, int s) {
     const Maze& maze = dialog.Editor().Edited();
@@ -172,9 +164,9 @@ private slots:
         QTRY_COMPARE(CellColour(dialog, 1, 4), wall);
 
         // Unchanged on disk until saved; then the file is what was shown.
-        QCOMPARE(FileText("laby.txt"), std::string(kMaze));
+        QCOMPARE(ReadWhole("laby.txt"), std::string(kMaze));
         PressKeys(dialog, QKeySequence("Ctrl+S"));
-        QCOMPARE(FileText("laby.txt"), afterAll);
+        QCOMPARE(ReadWhole("laby.txt"), afterAll);
         QCOMPARE(NoteText(dialog), QString("Bearbeiten: laby.txt"));
         PressKeys(dialog, QKeySequence("F4"));
         QVERIFY(!dialog.Editor().IsOn());
@@ -191,7 +183,7 @@ private slots:
         PressKeys(dialog, QKeySequence("F4"));
         Click(dialog, 1, 2);
         PressKeys(dialog, QKeySequence("Ctrl+S"));
-        QCOMPARE(FileText("laby.txt"), std::string("#####\n#x# #\n#####\n"));
+        QCOMPARE(ReadWhole("laby.txt"), std::string("#####\n#x# #\n#####\n"));
         QVERIFY(!dialog.Editor().IsChanged());
 
         window.folder.WriteMaze("###\n# #\n###\n");
@@ -200,7 +192,7 @@ private slots:
         AnswerModals({Button(QMessageBox::No, &texts)});
         PressKeys(dialog, QKeySequence("Ctrl+S"));
         QCOMPARE(texts, QStringList{"laby.txt wurde geändert, seit es gelesen wurde. Trotzdem überschreiben?"});
-        QCOMPARE(FileText("laby.txt"), std::string("###\n# #\n###\n"));
+        QCOMPARE(ReadWhole("laby.txt"), std::string("###\n# #\n###\n"));
 
         std::filesystem::remove("laby.txt");
         std::filesystem::create_directory("laby.txt");
@@ -215,7 +207,7 @@ private slots:
         std::filesystem::remove("laby.txt");
         AnswerModals({Button(QMessageBox::Yes)});  // gone is changed too
         PressKeys(dialog, QKeySequence("Ctrl+S"));
-        QCOMPARE(FileText("laby.txt"), std::string("#####\n#x###\n#####\n"));
+        QCOMPARE(ReadWhole("laby.txt"), std::string("#####\n#x###\n#####\n"));
     }
 
     // Start and closing ask first while there are changes; Cancel keeps
@@ -246,7 +238,7 @@ private slots:
         QTest::mouseClick(::Button(dialog, IDC_START), Qt::LeftButton);
         QVERIFY(!dialog.Editor().IsOn());
         QVERIFY(g_pWorker != nullptr);
-        QCOMPARE(FileText("laby.txt"), std::string(kMaze));
+        QCOMPARE(ReadWhole("laby.txt"), std::string(kMaze));
         PressKeys(dialog, QKeySequence("F4"));  // not while a run is open
         QVERIFY(!dialog.Editor().IsOn());
         FinishRunInWindow(dialog);
@@ -262,7 +254,7 @@ private slots:
         AnswerModals({Button(QMessageBox::Save)});
         dialog.GetSafeHwnd()->close();
         QVERIFY(!dialog.GetSafeHwnd()->isVisible());
-        QCOMPARE(FileText("laby.txt"), std::string("#######\n##    #\n##### #\n#     #\n#######\n"));
+        QCOMPARE(ReadWhole("laby.txt"), std::string("#######\n##    #\n##### #\n#     #\n#######\n"));
     }
 
     // Ctrl+N makes the generator's maze from the dialog's entries, one
@@ -285,7 +277,7 @@ private slots:
         PressKeys(dialog, QKeySequence("Ctrl+N"));
         QCOMPARE(dialog.Editor().Edited().Text(), GenerateMaze({MazeKind::Loops, 19, 31, 42, 30}).Text());
         QCOMPARE(NoteText(dialog), QString("Bearbeiten: laby.txt (geändert)\nIrrgarten mit Schleifen, Startwert 42"));
-        QCOMPARE(FileText("laby.txt"), std::string(kMaze));
+        QCOMPARE(ReadWhole("laby.txt"), std::string(kMaze));
         PressKeys(dialog, QKeySequence("Ctrl+Z"));
         QCOMPARE(dialog.Editor().Edited().Text(), std::string(kMaze));
         QCOMPARE(NoteText(dialog), QString("Bearbeiten: laby.txt"));
@@ -315,9 +307,9 @@ private slots:
         // Saved elsewhere, laby.txt itself is still to be saved.
         AnswerModals({ChooseFile(folder + "/copy.txt")});
         PressKeys(dialog, QKeySequence("Ctrl+Shift+S"));
-        QCOMPARE(FileText("copy.txt"), std::string("####\n#a #\n####\n"));
+        QCOMPARE(ReadWhole("copy.txt"), std::string("####\n#a #\n####\n"));
         QVERIFY(dialog.Editor().IsChanged());
-        QCOMPARE(FileText("laby.txt"), std::string(kMaze));
+        QCOMPARE(ReadWhole("laby.txt"), std::string(kMaze));
     }
 };
 
