@@ -311,6 +311,19 @@ private slots:
         QVERIFY(dialog.Editor().IsChanged());
         QCOMPARE(ReadWhole("laby.txt"), std::string(kMaze));
     }
+
+    // A file the reader cuts shows as the reader takes it, with its word.
+    void aCutFileShowsAsTheReaderTakesItWithItsMessage() {
+        MazeWindow window(std::string(150, '#') + "\n# \n", "");
+        CLabyrinthDlg& dialog = window.dialog;
+        QVERIFY(dialog.Create());
+        QStringList texts;
+        AnswerModals({Button(QMessageBox::Ok, &texts)});
+        PressKeys(dialog, QKeySequence("F4"));
+        QCOMPARE(texts, QStringList{"laby.txt: Labyrinth zu gross, abgeschnitten"});
+        QCOMPARE(dialog.Editor().Edited().Text(), std::string(99, '#') + "\n# " + std::string(97, '#') + "\n");
+        QVERIFY(!dialog.Editor().IsChanged());
+    }
 };
 
 QTEST_MAIN(MazeEditorTest)
