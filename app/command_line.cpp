@@ -1,7 +1,9 @@
 #include "app/command_line.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -11,10 +13,12 @@
 namespace {
 
 constexpr std::string_view kFromMenu = "--from-menu";
+constexpr std::string_view kGenerate = "--generate";
 
 // The usage, what the program does, the options; the keys follow from the keys table.
 constexpr char kHelp[] = QT_TRANSLATE_NOOP("Text", R"(Aufruf: labyrinth [ORDNER]
         labyrinth --from-menu
+        labyrinth --generate ART ZEILENxSPALTEN [--seed N] [--loops PROZENT]
 Zeigt ein C-Programm, das ein Labyrinth löst, Anweisung für Anweisung beim
 Laufen: sein Listing, das Labyrinth als Bild und die Parameter der laufenden
 Suche. Das Programm liest das Labyrinth aus laby.txt in dem Ordner, in dem es
@@ -25,6 +29,16 @@ läuft.
                $XDG_DATA_HOME/labyrinth (~/.local/share/labyrinth), der beim
                ersten Start eine Kopie des Beispiel-Labyrinths bekommt; so
                startet der Menüeintrag des Desktops das Programm
+  --generate ART ZEILENxSPALTEN
+               ein neues Labyrinth im Format von laby.txt ausgeben, ohne
+               Fenster: ART ist perfect (ein Irrgarten), loops (mit Schleifen),
+               open (nur Randmauern) oder corridor (ein einziger Gang);
+               Zeilen und Spalten 5 bis 99, gerade Zahlen werden ungerade
+  --seed N     der Startwert, 0 bis 2147483647 (sonst 1): derselbe Startwert
+               gibt dasselbe Labyrinth
+  --loops PROZENT
+               bei loops der Anteil der Innenmauern, der fällt, 0 bis 100
+               (sonst 10)
   -h, --help   diese Hilfe ausgeben und beenden
   --version    die Version ausgeben und beenden
 Qts eigene Optionen wie -platform, -display und -style gelten wie für jedes
@@ -58,6 +72,78 @@ int ToolkitOptionWords(std::string_view argument, bool valueFollows) {
     return joined ? 1 : 0;
 }
 
+// A whole number from low to high, nothing else.
+std::optional<long> NumberIn(std::string_view word, long low, long high) {
+    if (word.empty() || word.size() > 10 || !std::all_of(word.begin(), word.end(), ::isdigit)) return std::nullopt;
+    const long n = std::stol(std::string(word));
+    return n >= low && n <= high ? std::optional(n) : std::nullopt;
+}
+
+// The word after an option of the generator, or why there is none that fits.
+struct GeneratorWords {
+    MazeRecipe recipe;
+    bool loopsGiven = false;
+    std::string error;
+
+    void Read(std::string_view option, std::string_view value) {
+        if (!error.empty()) return;
+        if (option == kGenerate) return ReadKind(value);
+        const auto n = option == "--seed" ? NumberIn(value, 0, kMaxSeed) : NumberIn(value, 0, 100);
+        if (!n) {
+            error = Text::Tr("%1 braucht eine Zahl von 0 bis %2, nicht %3")
+                        .Arg(std::string(option))
+                        .Arg(option == "--seed" ? (long long)kMaxSeed : 100LL)
+                        .Arg(std::string(value))
+                        .Translated();
+        } else if (option == "--seed") {
+            recipe.seed = std::uint32_t(*n);
+        } else {
+            recipe.loopsPercent = int(*n);
+            loopsGiven = true;
+        }
+    }
+
+    void ReadKind(std::string_view kind) {
+        if (const auto named = MazeKindNamed(kind)) {
+            recipe.kind = *named;
+            return;
+        }
+        error = Text::Tr("unbekannte Art %1 (perfect, loops, open oder corridor)").Arg(std::string(kind)).Translated();
+    }
+
+    void ReadSize(std::string_view size) {
+        if (!error.empty()) return;
+        const std::size_t x = size.find('x');
+        const auto rows = NumberIn(size.substr(0, x), kMinGeneratedSize, Maze::kMaxSize);
+        const auto columns = x == std::string_view::npos ? std::nullopt
+                                                         : NumberIn(size.substr(x + 1), kMinGeneratedSize, Maze::kMaxSize);
+        if (rows && columns) {
+            recipe.rows = int(*rows);
+            recipe.columns = int(*columns);
+            return;
+        }
+        error = Text::Tr("die Größe %1 ist nicht ZEILENxSPALTEN mit Zahlen von 5 bis 99")
+                    .Arg(std::string(size))
+                    .Translated();
+    }
+};
+
+bool IsGeneratorOption(std::string_view argument) {
+    return argument == kGenerate || argument == "--seed" || argument == "--loops";
+}
+
+// What the generator's words do not allow together, or with the rest.
+std::string GeneratorRefusal(const CommandLine& line, const GeneratorWords& generator, bool generate,
+                             bool generatorOption) {
+    if (!generator.error.empty()) return generator.error;
+    if (generatorOption && !generate) return Text::Tr("--seed und --loops gehen nur mit --generate").Translated();
+    if (generator.loopsGiven && generator.recipe.kind != MazeKind::Loops)
+        return Text::Tr("--loops geht nur mit der Art loops").Translated();
+    if (generate && (line.fromMenu || !line.folder.empty()))
+        return Text::Tr("--generate nimmt keinen Ordner und kein --from-menu").Translated();
+    return std::string();
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, char* argv[]) {
@@ -68,6 +154,9 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
         if (refusal.empty()) refusal = std::move(why);
     };
     bool options = true;
+    GeneratorWords generator;
+    bool generate = false;
+    bool generatorOption = false;  // --seed or --loops
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (options && argument == "--") {
@@ -76,8 +165,21 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
             for (int k = 0; k < words; ++k) line.toolkitArguments.emplace_back(argv[i + k]);
             i += words - 1;
         } else if (options && argument.starts_with("-") && argument != "-") {
-            if (argument == "--help" || argument == "-h" || argument == "--version")
+            if (argument == "--help" || argument == "-h" || argument == "--version") {
                 asked.push_back(argument);
+            } else if (IsGeneratorOption(argument)) {
+                const int words = argument == kGenerate ? 2 : 1;
+                if (i + words >= argc) {
+                    refuse((words == 2 ? Text::Tr("%1 braucht ART und ZEILENxSPALTEN") : Text::Tr("%1 braucht eine Zahl"))
+                               .Arg(std::string(argument))
+                               .Translated());
+                    break;
+                }
+                generator.Read(argument, argv[i + 1]);
+                if (words == 2) generator.ReadSize(argv[i + 2]);
+                (argument == kGenerate ? generate : generatorOption) = true;
+                i += words;
+            }
             else if (argument == kFromMenu)
                 line.fromMenu = true;
             else
@@ -90,12 +192,16 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
             line.folder = argument;
         }
     }
+    if (refusal.empty() && asked.empty()) refusal = GeneratorRefusal(line, generator, generate, generatorOption);
     if (refusal.empty() && asked.empty() && line.fromMenu && !line.folder.empty())
         refusal = Text::Tr("%1 nimmt keinen Ordner").Arg(std::string(kFromMenu)).Translated();
     if (!refusal.empty())
         line.action = CommandLine::Action::Refuse;
     else if (!asked.empty())
         line.action = asked.front() == "--version" ? CommandLine::Action::PrintVersion : CommandLine::Action::PrintHelp;
+    else if (generate)
+        line.action = CommandLine::Action::Generate;
+    line.recipe = generator.recipe;
     line.error = std::move(refusal);
     return line;
 }

@@ -6,13 +6,17 @@
 #include <string_view>
 #include <vector>
 
+#include "maze/maze_generators.h"
+
 struct CommandLine {
-    enum class Action { Run, PrintHelp, PrintVersion, Refuse };
+    enum class Action { Run, PrintHelp, PrintVersion, Generate, Refuse };
     Action action = Action::Run;
     // Started from the desktop's menu: run in the user's own maze folder.
     bool fromMenu = false;
     // The folder to run in; empty for the current one.
     std::filesystem::path folder;
+    // What --generate makes.
+    MazeRecipe recipe;
     // Why the command line is refused.
     std::string error;
     // Qt's own options with their values, in their order, for the toolkit.

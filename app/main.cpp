@@ -16,6 +16,7 @@ std::optional<int> Answer(const CommandLine& line) {
     switch (line.action) {
     case CommandLine::Action::PrintHelp: std::cout << HelpText(); return 0;
     case CommandLine::Action::PrintVersion: std::cout << VersionText(); return 0;
+    case CommandLine::Action::Generate: std::cout << GenerateMaze(line.recipe).Text(); return 0;
     case CommandLine::Action::Refuse:
         std::cerr << "labyrinth: " << Escaped(line.error) << "\n" << TryHelpText();
         return kExitBadArgument;

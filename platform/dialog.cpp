@@ -211,6 +211,10 @@ void CDialog::OnListItemDoubleClicked(int, int) {}
 
 void CDialog::OnLButtonDown(unsigned, Point) {}
 
+void CDialog::OnMouseMove(unsigned, Point) {}
+
+void CDialog::OnLButtonUp(unsigned, Point) {}
+
 bool CDialog::OnMouseWheel(unsigned, int) { return false; }
 
 bool CDialog::OnToolHitTest(Point, ToolInfo&) { return false; }

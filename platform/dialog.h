@@ -34,15 +34,19 @@ inline constexpr int VK_BACK = 0x08;  // Backspace
 inline constexpr int VK_RETURN = 0x0D;
 inline constexpr int VK_PAUSE = 0x13;
 inline constexpr int VK_ESCAPE = 0x1B;
+inline constexpr int VK_SPACE = 0x20;
 inline constexpr int VK_PRIOR = 0x21;  // Page Up
 inline constexpr int VK_NEXT = 0x22;  // Page Down
 inline constexpr int VK_END = 0x23;
 inline constexpr int VK_HOME = 0x24;
 inline constexpr int VK_LEFT = 0x25;
+inline constexpr int VK_UP = 0x26;
 inline constexpr int VK_RIGHT = 0x27;
+inline constexpr int VK_DOWN = 0x28;
 inline constexpr int VK_E = 0x45;
 inline constexpr int VK_G = 0x47;
 inline constexpr int VK_F2 = 0x71;
+inline constexpr int VK_F4 = 0x73;
 inline constexpr int VK_F5 = 0x74;
 inline constexpr int VK_F6 = 0x75;
 inline constexpr int VK_F7 = 0x76;
@@ -60,7 +64,8 @@ struct KeyMessage {
     std::string text;  // what it types, UTF-8, if that prints; else empty
 };
 
-// Keys held while the mouse reports something.
+// Keys and buttons held while the mouse reports something.
+inline constexpr unsigned MK_LBUTTON = 0x0001;
 inline constexpr unsigned MK_CONTROL = 0x0008;
 
 // A mouse wheel's turn by one notch.
@@ -148,6 +153,10 @@ protected:
     virtual void OnListItemDoubleClicked(int id, int item);
     // A press of the left button on the window's own area, not on a control.
     virtual void OnLButtonDown(unsigned flags, Point point);
+    // The pointer moved over the window's own area while a button is held.
+    virtual void OnMouseMove(unsigned flags, Point point);
+    // The left button released after a press on the window's own area.
+    virtual void OnLButtonUp(unsigned flags, Point point);
     // The wheel turned over the window or any of its controls; delta > 0
     // away from the user, in WHEEL_DELTA a notch. True: handled, the
     // control under the pointer does not see it.

@@ -70,6 +70,14 @@ int VirtualKey(int key) {
         return VK_LEFT;
     case Qt::Key_Right:
         return VK_RIGHT;
+    case Qt::Key_Up:
+        return VK_UP;
+    case Qt::Key_Down:
+        return VK_DOWN;
+    case Qt::Key_Space:
+        return VK_SPACE;
+    case Qt::Key_F4:
+        return VK_F4;
     case Qt::Key_Home:
         return VK_HOME;
     case Qt::Key_End:
@@ -116,6 +124,10 @@ QFont Scaled(QFont font, int percent) {
 }
 
 unsigned MouseKeys(Qt::KeyboardModifiers modifiers) { return (modifiers & Qt::ControlModifier) ? MK_CONTROL : 0; }
+
+unsigned MouseKeys(const QMouseEvent* event) {
+    return MouseKeys(event->modifiers()) | ((event->buttons() & Qt::LeftButton) ? MK_LBUTTON : 0);
+}
 
 Point ToPoint(const QPoint& point) { return {point.x(), point.y()}; }
 
@@ -266,6 +278,17 @@ void DialogWidget::mousePressEvent(QMouseEvent* event) {
     if (m_owner && event->button() == Qt::LeftButton)
         m_owner->OnLButtonDown(MouseKeys(event->modifiers()), ToPoint(event->position().toPoint()));
     QDialog::mousePressEvent(event);
+}
+
+void DialogWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (m_owner) m_owner->OnMouseMove(MouseKeys(event), ToPoint(event->position().toPoint()));
+    QDialog::mouseMoveEvent(event);
+}
+
+void DialogWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (m_owner && event->button() == Qt::LeftButton)
+        m_owner->OnLButtonUp(MouseKeys(event), ToPoint(event->position().toPoint()));
+    QDialog::mouseReleaseEvent(event);
 }
 
 void DialogWidget::ShowToolTip(const QHelpEvent* event) {

@@ -96,6 +96,34 @@ constexpr std::array kKeys = {
                       "ganz, die Blättertasten gehen überall einen Schritt, und das letzte Bild eines Laufs "
                       "bleibt als Rückblick bis zum nächsten Start."),
              KeyHint::Start},
+    KeyEntry{QT_TRANSLATE_NOOP("Text", "F4"), QT_TRANSLATE_NOOP("Text", "Labyrinth bearbeiten ein und aus"),
+             QT_TRANSLATE_NOOP("Text", "Bearbeiten ein oder aus (auch im Menü des Fensters), nur solange kein Lauf läuft "
+                      "und kein Rückblick offen ist: das Bild zeigt laby.txt mit seinem Zellraster, wie der nächste "
+                      "Start es liest. Ein Klick macht aus einer Wand eine offene Zelle und aus jeder anderen eine "
+                      "Wand, Ziehen malt jede überstrichene Zelle wie die erste. Mit ungespeicherten Änderungen "
+                      "fragen F4, Start, Öffnen und das Schließen des Fensters, ob gespeichert werden soll."),
+             KeyHint::Start},
+    KeyEntry{QT_TRANSLATE_NOOP("Text", "Pfeiltasten, Leertaste"), QT_TRANSLATE_NOOP("Text", "Beim Bearbeiten: Cursor, Zelle umschalten"),
+             QT_TRANSLATE_NOOP("Text", "Beim Bearbeiten, während das Bild den Tastaturfokus hat (F4 gibt ihn ihm): die "
+                      "Pfeiltasten bewegen den Cursor, die Leertaste schaltet seine Zelle um wie ein Klick."),
+             KeyHint::None},
+    KeyEntry{QT_TRANSLATE_NOOP("Text", "Strg+Z, Strg+Umschalt+Z, Strg+Y"), QT_TRANSLATE_NOOP("Text", "Rückgängig, wiederholen"),
+             QT_TRANSLATE_NOOP("Text", "Beim Bearbeiten: nimmt den letzten Strich (ein ganzes Ziehen, ein neues oder "
+                      "geöffnetes Labyrinth) zurück oder macht ihn wieder, bis zu dem Stand, mit dem das "
+                      "Bearbeiten begann."),
+             KeyHint::None},
+    KeyEntry{QT_TRANSLATE_NOOP("Text", "Strg+N"), QT_TRANSLATE_NOOP("Text", "Neues Labyrinth"),
+             QT_TRANSLATE_NOOP("Text", "Fragt nach Zeilen und Spalten (5 bis 99; gerade Zahlen werden ungerade), der Art "
+                      "(Irrgarten, Irrgarten mit Schleifen, Offenes Feld, Schlangengang), dem Startwert und dem "
+                      "Anteil der Schleifen und zeigt das neue Labyrinth zum Bearbeiten; gespeichert wird es erst "
+                      "mit Strg+S. Derselbe Startwert gibt dasselbe Labyrinth, wie labyrinth --generate."),
+             KeyHint::None},
+    KeyEntry{QT_TRANSLATE_NOOP("Text", "Strg+O, Strg+S, Strg+Umschalt+S"), QT_TRANSLATE_NOOP("Text", "Labyrinth öffnen, speichern, speichern unter"),
+             QT_TRANSLATE_NOOP("Text", "Öffnen lädt eine Labyrinth-Datei, wie das Programm sie liest, zum Bearbeiten; "
+                      "Speichern schreibt nach laby.txt im Ordner des Programms, Speichern unter in eine andere "
+                      "Datei. Eine Datei hält danach das ganze alte oder das ganze neue Labyrinth, nie einen Teil; "
+                      "wurde laby.txt seit dem Lesen geändert, fragt Speichern vor dem Überschreiben."),
+             KeyHint::None},
     KeyEntry{QT_TRANSLATE_NOOP("Text", "Zeichen, Rücktaste, Eingabetaste"), QT_TRANSLATE_NOOP("Text", "Start und Ziel eingeben, wenn das Programm fragt"),
              QT_TRANSLATE_NOOP("Text", "Während der Lauf nach Start oder Ziel fragt, geht, was im Hauptfenster getippt "
                       "wird (jedes druckbare Zeichen, Rücktaste und Eingabetaste), an das Konsolenfenster des "
@@ -109,7 +137,8 @@ constexpr std::array kKeys = {
              KeyHint::None},
     KeyEntry{QT_TRANSLATE_NOOP("Text", "Alt+Leertaste, Alt+F4"), QT_TRANSLATE_NOOP("Text", "Menü des Fensters, Programm beenden"),
              QT_TRANSLATE_NOOP("Text", "Das Menü des Fensters (auch mit einem Rechtsklick auf seinen Hintergrund): Sprache, "
-                      "Aufrufe, Zeilennummern, Präsentationsmodus und Info; Alt+F4 beendet das Programm."),
+                      "Aufrufe, Präsentationsmodus, Exportieren, Zeilennummern, Labyrinth bearbeiten, Dateien und Info; Alt+F4 "
+                      "beendet das Programm."),
              KeyHint::None},
     KeyEntry{QT_TRANSLATE_NOOP("Text", "F1"), QT_TRANSLATE_NOOP("Text", "Alle Tasten; diese Hilfe schließen"),
              QT_TRANSLATE_NOOP("Text", "Ein Fenster mit diesen Tasten und dem, was die Fragen des Programms bedeuten; Esc oder F1 "

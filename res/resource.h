@@ -68,4 +68,18 @@ constexpr int ID_HELP = 32774;
 constexpr int ID_PRESENTER_MODE = 32775;
 
 // The key of the listing's row numbers and counts.
-constexpr int ID_ROW_NUMBERS = 32790;
+constexpr int ID_ROW_NUMBERS = 32780;
+
+// Edit mode: its system-menu entries and the commands of its keys.
+constexpr unsigned IDM_EDIT_MODE = 0x0100;
+constexpr unsigned IDM_NEW_MAZE = 0x0110;
+constexpr unsigned IDM_OPEN_MAZE = 0x0120;
+constexpr unsigned IDM_SAVE_MAZE = 0x0130;
+constexpr unsigned IDM_SAVE_MAZE_AS = 0x0140;
+constexpr int ID_EDIT_MODE = 32790;
+constexpr int ID_NEW_MAZE = 32791;
+constexpr int ID_OPEN_MAZE = 32792;
+constexpr int ID_SAVE_MAZE = 32793;
+constexpr int ID_SAVE_MAZE_AS = 32794;
+constexpr int ID_UNDO = 32795;
+constexpr int ID_REDO = 32796;

@@ -1,8 +1,6 @@
 #include "maze_texts.h"
 
-#include <random>
-#include <utility>
-#include <vector>
+#include "maze/maze_generators.h"
 
 std::string WindingCorridor() {
     constexpr int kRows = 99;
@@ -21,33 +19,7 @@ std::string WindingCorridor() {
 }
 
 std::string PerfectMaze(int rows, int columns, std::uint32_t seed) {
-    std::vector<std::string> grid(rows, std::string(columns, '#'));
-    std::mt19937 random(seed);
-    // An explicit stack: the walk may visit every room before it backs up.
-    std::vector<std::pair<int, int>> stack{{1, 1}};
-    grid[1][1] = ' ';
-    while (!stack.empty()) {
-        const auto [z, s] = stack.back();
-        std::pair<int, int> unvisited[4];
-        int count = 0;
-        for (const auto& [dz, ds] : {std::pair{-2, 0}, {2, 0}, {0, -2}, {0, 2}}) {
-            const int nz = z + dz;
-            const int ns = s + ds;
-            if (nz > 0 && nz < rows - 1 && ns > 0 && ns < columns - 1 && grid[nz][ns] == '#')
-                unvisited[count++] = {nz, ns};
-        }
-        if (count == 0) {
-            stack.pop_back();
-            continue;
-        }
-        const auto [nz, ns] = unvisited[std::uniform_int_distribution<int>(0, count - 1)(random)];
-        grid[(z + nz) / 2][(s + ns) / 2] = ' ';
-        grid[nz][ns] = ' ';
-        stack.emplace_back(nz, ns);
-    }
-    std::string maze;
-    for (const std::string& row : grid) maze += row + '\n';
-    return maze;
+    return GenerateMaze({MazeKind::Perfect, rows, columns, seed, 0}).Text();
 }
 
 std::string WalledOffField() {

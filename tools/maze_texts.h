@@ -10,8 +10,9 @@
 std::string WindingCorridor();
 
 // A perfect maze of rows x columns bytes (both odd, at least 3): open cells
-// at odd rows and columns, joined by a seeded random depth-first walk, so
-// that exactly one path leads from any open cell to any other.
+// at odd rows and columns, joined by the generator's seeded random
+// depth-first walk, so that exactly one path leads from any open cell to
+// any other.
 std::string PerfectMaze(int rows, int columns, std::uint32_t seed);
 
 // The largest open field the reader takes, 99 x 99 bytes with walls round it,

@@ -136,15 +136,16 @@ void CLabyrinthDlg::ShowStop(const Stop& stop) {
 }
 
 void CLabyrinthDlg::ShowNotes() {
-    const bool breakpoint = m_breakpointNoted;
+    m_editor.ShowNote(true);
+    const bool breakpoint = m_breakpointNoted && !m_editor.IsOn();
     const bool past = !breakpoint && m_lookBack.IsLookingBack();
     const bool stop = !breakpoint && !past && m_stopNoted;
-    const bool prompt = !breakpoint && !past && !stop && m_promptTyping.WantsNote();
+    const bool prompt = !breakpoint && !past && !stop && !m_editor.IsOn() && m_promptTyping.WantsNote();
     m_breakpointNote.ShowWindow(breakpoint);
     m_lookBack.ShowNote(past);
     m_stopNote.ShowWindow(stop);
     m_promptTyping.ShowNote(prompt);
-    const bool noteShown = breakpoint || past || stop || prompt;
+    const bool noteShown = breakpoint || past || stop || prompt || m_editor.IsOn();
     if (noteShown == m_noteShown) return;
     m_noteShown = noteShown;
     if (!m_presenterMode.IsOn()) PlaceNotes();
@@ -154,6 +155,7 @@ void CLabyrinthDlg::PlaceNotes() {
     const int kept = m_noteShown && !m_presenterMode.IsOn() ? 2 * m_figures.LineHeight() : 0;
     const Rect notes = m_figures.Place(m_notesPlace, kept);
     m_lookBack.Place(notes);
+    m_editor.Place(notes);
     m_stopNote.MoveWindow(notes);
     m_breakpointNote.MoveWindow(notes);
     m_promptTyping.Place(notes);
@@ -231,6 +233,7 @@ bool CLabyrinthDlg::OnInitDialog() {
     if (CMenu* menu = GetSystemMenu()) menu->AppendMenu(IDM_CALLVIEW, LoadResourceString(IDS_CALLVIEW));
     AppendExportEntry();
     m_listingNumbers.AppendMenuEntry();
+    m_editor.Create();
     AppendAboutEntry();
     SetIcon(m_hIcon);
     SetWindowText("Labyrinth (Kap. 7.6.2)");
@@ -299,9 +302,14 @@ void CLabyrinthDlg::FillListing() {
 }
 
 void CLabyrinthDlg::OnPaint(CDC& dc) {
+    const bool presenter = m_presenterMode.IsOn();
+    if (!IsIconic() && m_editor.IsOn()) {
+        m_editor.Paint(dc, MazeArea(), MazeContrastOn(GetBackgroundColor(), presenter),
+                       StrokeWidth(presenter, m_windowScale.Percent()));
+        return;
+    }
     if (!IsIconic()) {
         const ShownTracePoint& shown = ShownNow();
-        const bool presenter = m_presenterMode.IsOn();
         PaintMaze(dc, shown, MazeArea(), MazeContrastOn(GetBackgroundColor(), presenter),
                   StrokeWidth(presenter, m_windowScale.Percent()));
         m_callView.PaintMark(dc, MazeArea(), shown.picture.rows, shown.picture.columns);
@@ -351,6 +359,10 @@ void CLabyrinthDlg::Relayout() {
 
 void CLabyrinthDlg::OnSysCommand(unsigned id) {
     if (m_presenterMode.OnSysCommand(id) || m_listingNumbers.OnSysCommand(id)) return;
+    if (m_editor.OnSysCommand(id)) {
+        ShowNotes();
+        return;
+    }
     if ((id & 0xFFF0) == IDM_EXPORT) {
         Export();
         return;
@@ -377,6 +389,14 @@ void CLabyrinthDlg::OnActivate(bool active) {
 }
 
 void CLabyrinthDlg::OnCommand(int id) {
+    if (m_editor.OnCommand(id)) {
+        ShowNotes();
+        return;
+    }
+    // Nothing drawn is lost without a question: not by Start, nor by closing.
+    if ((id == IDC_START && m_editor.IsOn() && !m_editor.TurnOff()) ||
+        ((id == IDOK || id == IDCANCEL) && !m_editor.MayLoseChanges()))
+        return;
     if (id == IDC_START) {
         // Where every key of the run works; a field, the listing or the
         // slider would keep Home, End and the paging keys for itself.
@@ -406,6 +426,8 @@ bool CLabyrinthDlg::KeepsOpen() const {
     return RunInProgress() || m_lookBack.IsLookingBack() || m_presenterMode.IsOn();
 }
 
+bool CLabyrinthDlg::MayEdit() const { return !RunInProgress() && !m_lookBack.IsLookingBack(); }
+
 // Selection pinning: while a row is traced or looked back at, a click
 // elsewhere gives the highlight straight back to it; when none is, the user
 // selects freely.
@@ -420,6 +442,7 @@ bool CLabyrinthDlg::PreTranslateMessage(const KeyMessage& message) {
         return true;
     }
     const KeyAction action = WindowKeyAction(message, m_presenterMode.IsOn());
+    if (m_editor.IsOn() && (m_editor.OnKey(message) || MovesThroughARun(action))) return true;
     switch (action) {
     case KeyAction::Start:
         if (!m_start.IsWindowEnabled()) return false;
@@ -507,12 +530,23 @@ void CLabyrinthDlg::AskForStep() {
 // types it for the run that asks for a start or goal.
 
 void CLabyrinthDlg::OnLButtonDown(unsigned, Point point) {
+    if (m_editor.IsOn()) {
+        m_editor.Press(point);
+        return;
+    }
     const MazePicture& picture = m_shown.picture;
     if (const auto cell = CellUnder(MazeArea(), picture.rows, picture.columns, point))
         TypeCellIntoConsole(*cell, picture.cells[cell->z][cell->s]);
 }
 
+void CLabyrinthDlg::OnMouseMove(unsigned flags, Point point) {
+    if (flags & MK_LBUTTON) m_editor.Drag(point);
+}
+
+void CLabyrinthDlg::OnLButtonUp(unsigned, Point) { m_editor.Release(); }
+
 bool CLabyrinthDlg::OnToolHitTest(Point point, ToolInfo& info) {
+    if (m_editor.IsOn()) return false;
     const Rect area = MazeArea();
     const MazePicture& picture = m_shown.picture;
     const auto cell = CellUnder(area, picture.rows, picture.columns, point);

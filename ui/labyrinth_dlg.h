@@ -15,6 +15,7 @@
 #include "ui/listing_numbers.h"
 #include "ui/listing_zoom.h"
 #include "ui/look_back.h"
+#include "ui/maze_editor.h"
 #include "ui/maze_view.h"
 #include "ui/position_bar.h"
 #include "ui/presenter_mode.h"
@@ -47,6 +48,7 @@ public:
     // Every trace point of the current or last run.
     const RunLog& History() const { return g_runLog; }
     CallView& Calls() { return m_callView; }
+    const MazeEditor& Editor() const { return m_editor; }
     // What Ctrl+E and the menu's entry call; set by the program's start-up,
     // as the export lies above the window.
     void SetExportHandler(ExportHandler handler) { m_exportHandler = std::move(handler); }
@@ -64,6 +66,8 @@ protected:
     void OnListItemDoubleClicked(int id, int item) override;
     bool PreTranslateMessage(const KeyMessage& message) override;
     void OnLButtonDown(unsigned flags, Point point) override;
+    void OnMouseMove(unsigned flags, Point point) override;
+    void OnLButtonUp(unsigned flags, Point point) override;
     bool OnMouseWheel(unsigned flags, int delta) override;
     bool OnToolHitTest(Point point, ToolInfo& info) override;
 
@@ -100,6 +104,8 @@ private:
     void Relayout();
     // Enter and Escape close the window only when nothing would be lost.
     bool KeepsOpen() const;
+    // Edit mode begins only while no run and no look back is open.
+    bool MayEdit() const;
     void AppendExportEntry();
     bool Export();
 
@@ -140,5 +146,6 @@ private:
     PresenterMode m_presenterMode{*this, m_listingZoom};
     PromptTyping m_promptTyping{*this};
     LanguageMenu m_languageMenu{*this};
+    MazeEditor m_editor{*this, [this] { return MazeArea(); }, [this] { return MayEdit(); }};
     ExportHandler m_exportHandler;
 };

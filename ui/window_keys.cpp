@@ -61,3 +61,20 @@ KeyAction WindowKeyAction(const KeyMessage& message, bool presenterMode) {
     if (message.shift) return KeyAction::None;
     return PlainKeyAction(message, presenterMode);
 }
+
+bool MovesThroughARun(KeyAction action) {
+    switch (action) {
+    case KeyAction::Step:
+    case KeyAction::Back:
+    case KeyAction::First:
+    case KeyAction::Last:
+    case KeyAction::GoToStep:
+    case KeyAction::NextOnRow:
+    case KeyAction::PreviousOnRow:
+    case KeyAction::StepOver:
+    case KeyAction::StepOut:
+        return true;
+    default:
+        return false;
+    }
+}

@@ -37,3 +37,6 @@ enum class KeyAction {
 
 KeyAction WindowKeyAction(const KeyMessage& message, bool presenterMode);
 
+// The keys that move through a run or step it, which do nothing in edit mode.
+bool MovesThroughARun(KeyAction action);
+

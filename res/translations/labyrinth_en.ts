@@ -4,44 +4,6 @@
 <context>
     <name>Text</name>
     <message>
-        <source>Aufruf: labyrinth [ORDNER]
-        labyrinth --from-menu
-Zeigt ein C-Programm, das ein Labyrinth löst, Anweisung für Anweisung beim
-Laufen: sein Listing, das Labyrinth als Bild und die Parameter der laufenden
-Suche. Das Programm liest das Labyrinth aus laby.txt in dem Ordner, in dem es
-läuft.
-
-  ORDNER       in diesem Ordner laufen statt im aktuellen
-  --from-menu  im eigenen Labyrinth-Ordner des Benutzers laufen,
-               $XDG_DATA_HOME/labyrinth (~/.local/share/labyrinth), der beim
-               ersten Start eine Kopie des Beispiel-Labyrinths bekommt; so
-               startet der Menüeintrag des Desktops das Programm
-  -h, --help   diese Hilfe ausgeben und beenden
-  --version    die Version ausgeben und beenden
-Qts eigene Optionen wie -platform, -display und -style gelten wie für jedes
-Qt-Programm.
-
-Tasten im Fenster:
-</source>
-        <translation>Usage: labyrinth [FOLDER]
-       labyrinth --from-menu
-Shows a C program that solves a maze running statement by statement: its
-listing, the maze as a picture, and the parameters of the running search.
-The program reads the maze from laby.txt in the folder it runs in.
-
-  FOLDER       run in this folder instead of the current one
-  --from-menu  run in the user&apos;s own maze folder, $XDG_DATA_HOME/labyrinth
-               (~/.local/share/labyrinth), which gets a copy of the sample
-               maze on the first start; the desktop&apos;s menu entry uses this
-  -h, --help   print this help and exit
-  --version    print the version and exit
-Qt&apos;s own options, such as -platform, -display and -style, work as for any
-Qt program.
-
-Keys in the window:
-</translation>
-    </message>
-    <message>
         <source>unbekannte Option %1</source>
         <translation>unknown option %1</translation>
     </message>
@@ -726,8 +688,8 @@ Try &apos;labyrinth-trace --help&apos; for more information.
         <translation>Shows or hides at the listing&apos;s left edge (also in the window&apos;s menu) the number of every row, from 1, and, once a run has begun, how many times the run reached the row up to the trace point shown; rows without a trace point show no count. The program remembers it beside the zoom.</translation>
     </message>
     <message>
-        <source>Das Menü des Fensters (auch mit einem Rechtsklick auf seinen Hintergrund): Sprache, Aufrufe, Zeilennummern, Präsentationsmodus und Info; Alt+F4 beendet das Programm.</source>
-        <translation>The window&apos;s menu (also by a right click on its background): language, call view, row numbers, presenter mode and about; Alt+F4 ends the program.</translation>
+        <source>Das Menü des Fensters (auch mit einem Rechtsklick auf seinen Hintergrund): Sprache, Aufrufe, Präsentationsmodus, Exportieren, Zeilennummern, Labyrinth bearbeiten, Dateien und Info; Alt+F4 beendet das Programm.</source>
+        <translation>The window&apos;s menu (also by a right click on its background): language, call view, presenter mode, export, row numbers, edit the maze, files and about; Alt+F4 ends the program.</translation>
     </message>
     <message>
         <source>&amp;Zeilennummern und Zählung	Strg+L</source>
@@ -826,6 +788,262 @@ After the run, with steps counted as &quot;Schritt N von M&quot; counts them (fr
     <message>
         <source> · </source>
         <translation> · </translation>
+    </message>
+    <message>
+        <source>Aufruf: labyrinth [ORDNER]
+        labyrinth --from-menu
+        labyrinth --generate ART ZEILENxSPALTEN [--seed N] [--loops PROZENT]
+Zeigt ein C-Programm, das ein Labyrinth löst, Anweisung für Anweisung beim
+Laufen: sein Listing, das Labyrinth als Bild und die Parameter der laufenden
+Suche. Das Programm liest das Labyrinth aus laby.txt in dem Ordner, in dem es
+läuft.
+
+  ORDNER       in diesem Ordner laufen statt im aktuellen
+  --from-menu  im eigenen Labyrinth-Ordner des Benutzers laufen,
+               $XDG_DATA_HOME/labyrinth (~/.local/share/labyrinth), der beim
+               ersten Start eine Kopie des Beispiel-Labyrinths bekommt; so
+               startet der Menüeintrag des Desktops das Programm
+  --generate ART ZEILENxSPALTEN
+               ein neues Labyrinth im Format von laby.txt ausgeben, ohne
+               Fenster: ART ist perfect (ein Irrgarten), loops (mit Schleifen),
+               open (nur Randmauern) oder corridor (ein einziger Gang);
+               Zeilen und Spalten 5 bis 99, gerade Zahlen werden ungerade
+  --seed N     der Startwert, 0 bis 2147483647 (sonst 1): derselbe Startwert
+               gibt dasselbe Labyrinth
+  --loops PROZENT
+               bei loops der Anteil der Innenmauern, der fällt, 0 bis 100
+               (sonst 10)
+  -h, --help   diese Hilfe ausgeben und beenden
+  --version    die Version ausgeben und beenden
+Qts eigene Optionen wie -platform, -display und -style gelten wie für jedes
+Qt-Programm.
+
+Tasten im Fenster:
+</source>
+        <translation>Usage: labyrinth [FOLDER]
+       labyrinth --from-menu
+       labyrinth --generate KIND ROWSxCOLUMNS [--seed N] [--loops PERCENT]
+Shows a C program that solves a maze running statement by statement: its
+listing, the maze as a picture, and the parameters of the running search.
+The program reads the maze from laby.txt in the folder it runs in.
+
+  FOLDER       run in this folder instead of the current one
+  --from-menu  run in the user&apos;s own maze folder, $XDG_DATA_HOME/labyrinth
+               (~/.local/share/labyrinth), which gets a copy of the sample
+               maze on the first start; the desktop&apos;s menu entry uses this
+  --generate KIND ROWSxCOLUMNS
+               print a new maze in the format of laby.txt, without a window:
+               KIND is perfect (a perfect maze), loops (with loops), open
+               (border walls only) or corridor (one single corridor); rows
+               and columns 5 to 99, even numbers are made odd
+  --seed N     the seed, 0 to 2147483647 (1 if not given): the same seed
+               gives the same maze
+  --loops PERCENT
+               for loops, the share of the inner walls taken out, 0 to 100
+               (10 if not given)
+  -h, --help   print this help and exit
+  --version    print the version and exit
+Qt&apos;s own options, such as -platform, -display and -style, work as for any
+Qt program.
+
+Keys in the window:
+</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Zahl von 0 bis %2, nicht %3</source>
+        <translation>%1 needs a number from 0 to %2, not %3</translation>
+    </message>
+    <message>
+        <source>unbekannte Art %1 (perfect, loops, open oder corridor)</source>
+        <translation>unknown kind %1 (perfect, loops, open or corridor)</translation>
+    </message>
+    <message>
+        <source>die Größe %1 ist nicht ZEILENxSPALTEN mit Zahlen von 5 bis 99</source>
+        <translation>the size %1 is not ROWSxCOLUMNS with numbers from 5 to 99</translation>
+    </message>
+    <message>
+        <source>--seed und --loops gehen nur mit --generate</source>
+        <translation>--seed and --loops go only with --generate</translation>
+    </message>
+    <message>
+        <source>--loops geht nur mit der Art loops</source>
+        <translation>--loops goes only with the kind loops</translation>
+    </message>
+    <message>
+        <source>--generate nimmt keinen Ordner und kein --from-menu</source>
+        <translation>--generate takes no folder and no --from-menu</translation>
+    </message>
+    <message>
+        <source>%1 braucht ART und ZEILENxSPALTEN</source>
+        <translation>%1 needs KIND and ROWSxCOLUMNS</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Zahl</source>
+        <translation>%1 needs a number</translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>Labyrinth bearbeiten ein und aus</source>
+        <translation>Edit the maze on and off</translation>
+    </message>
+    <message>
+        <source>Bearbeiten ein oder aus (auch im Menü des Fensters), nur solange kein Lauf läuft und kein Rückblick offen ist: das Bild zeigt laby.txt mit seinem Zellraster, wie der nächste Start es liest. Ein Klick macht aus einer Wand eine offene Zelle und aus jeder anderen eine Wand, Ziehen malt jede überstrichene Zelle wie die erste. Mit ungespeicherten Änderungen fragen F4, Start, Öffnen und das Schließen des Fensters, ob gespeichert werden soll.</source>
+        <translation>Edit mode on or off (also in the window&apos;s menu), only while no run is in progress and no look back is open: the picture shows laby.txt with its cell grid, as the next Start reads it. A click turns a wall into an open cell and any other cell into a wall; a drag paints every cell it crosses the way the first went. With unsaved changes, F4, Start, Open and closing the window ask whether to save them.</translation>
+    </message>
+    <message>
+        <source>Pfeiltasten, Leertaste</source>
+        <translation>Arrow keys, Space</translation>
+    </message>
+    <message>
+        <source>Beim Bearbeiten: Cursor, Zelle umschalten</source>
+        <translation>Editing: cursor, toggle the cell</translation>
+    </message>
+    <message>
+        <source>Beim Bearbeiten, während das Bild den Tastaturfokus hat (F4 gibt ihn ihm): die Pfeiltasten bewegen den Cursor, die Leertaste schaltet seine Zelle um wie ein Klick.</source>
+        <translation>While editing, with the keyboard focus on the picture (F4 gives it the focus): the arrow keys move the cursor, Space toggles its cell as a click does.</translation>
+    </message>
+    <message>
+        <source>Strg+Z, Strg+Umschalt+Z, Strg+Y</source>
+        <translation>Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Rückgängig, wiederholen</source>
+        <translation>Undo, redo</translation>
+    </message>
+    <message>
+        <source>Beim Bearbeiten: nimmt den letzten Strich (ein ganzes Ziehen, ein neues oder geöffnetes Labyrinth) zurück oder macht ihn wieder, bis zu dem Stand, mit dem das Bearbeiten begann.</source>
+        <translation>While editing: takes back the last stroke (a whole drag, a new or opened maze) or makes it again, back to where editing began.</translation>
+    </message>
+    <message>
+        <source>Strg+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Neues Labyrinth</source>
+        <translation>New maze</translation>
+    </message>
+    <message>
+        <source>Fragt nach Zeilen und Spalten (5 bis 99; gerade Zahlen werden ungerade), der Art (Irrgarten, Irrgarten mit Schleifen, Offenes Feld, Schlangengang), dem Startwert und dem Anteil der Schleifen und zeigt das neue Labyrinth zum Bearbeiten; gespeichert wird es erst mit Strg+S. Derselbe Startwert gibt dasselbe Labyrinth, wie labyrinth --generate.</source>
+        <translation>Asks for rows and columns (5 to 99; even numbers are made odd), the kind (perfect maze, maze with loops, open field, winding corridor), the seed and the share of loops, and shows the new maze for editing; it is saved only by Ctrl+S. The same seed gives the same maze, as labyrinth --generate does.</translation>
+    </message>
+    <message>
+        <source>Strg+O, Strg+S, Strg+Umschalt+S</source>
+        <translation>Ctrl+O, Ctrl+S, Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>Labyrinth öffnen, speichern, speichern unter</source>
+        <translation>Open, save, save the maze as</translation>
+    </message>
+    <message>
+        <source>Öffnen lädt eine Labyrinth-Datei, wie das Programm sie liest, zum Bearbeiten; Speichern schreibt nach laby.txt im Ordner des Programms, Speichern unter in eine andere Datei. Eine Datei hält danach das ganze alte oder das ganze neue Labyrinth, nie einen Teil; wurde laby.txt seit dem Lesen geändert, fragt Speichern vor dem Überschreiben.</source>
+        <translation>Open loads a maze file, as the program reads it, for editing; Save writes laby.txt in the program&apos;s folder, Save as another file. A file then holds the whole old maze or the whole new one, never a part; if laby.txt was changed since it was read, Save asks before overwriting it.</translation>
+    </message>
+    <message>
+        <source>Irrgarten</source>
+        <translation>Perfect maze</translation>
+    </message>
+    <message>
+        <source>Irrgarten mit Schleifen</source>
+        <translation>Maze with loops</translation>
+    </message>
+    <message>
+        <source>Offenes Feld</source>
+        <translation>Open field</translation>
+    </message>
+    <message>
+        <source>Schlangengang</source>
+        <translation>Winding corridor</translation>
+    </message>
+    <message>
+        <source>Labyrinth</source>
+        <translation>Labyrinth</translation>
+    </message>
+    <message>
+        <source>Labyrinthe (*.txt);;Alle Dateien (*)</source>
+        <translation>Mazes (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Bearbeiten: laby.txt</source>
+        <translation>Editing: laby.txt</translation>
+    </message>
+    <message>
+        <source>Labyrinth &amp;bearbeiten	F4</source>
+        <translation>&amp;Edit the maze	F4</translation>
+    </message>
+    <message>
+        <source>N&amp;eues Labyrinth…	Strg+N</source>
+        <translation>Ne&amp;w maze…	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen…	Strg+O</source>
+        <translation>&amp;Open…	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Spei&amp;chern	Strg+S</source>
+        <translation>Sa&amp;ve	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Speichern &amp;unter…	Strg+Umschalt+S</source>
+        <translation>Save as…	Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>Änderungen an laby.txt speichern?</source>
+        <translation>Save the changes to laby.txt?</translation>
+    </message>
+    <message>
+        <source>Zeilen</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>Spalten</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>Ein Irrgarten braucht ungerade Größen: eine gerade Zahl wird um eins kleiner.</source>
+        <translation>A perfect maze needs odd sizes: an even number is made one smaller.</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Startwert</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>Schleifen (Anteil der Mauern)</source>
+        <translation>Loops (share of the walls)</translation>
+    </message>
+    <message>
+        <source>Startwert %1</source>
+        <translation>seed %1</translation>
+    </message>
+    <message>
+        <source>Labyrinth öffnen</source>
+        <translation>Open a maze</translation>
+    </message>
+    <message>
+        <source>laby.txt wurde geändert, seit es gelesen wurde. Trotzdem überschreiben?</source>
+        <translation>laby.txt was changed since it was read. Overwrite it anyway?</translation>
+    </message>
+    <message>
+        <source>laby.txt lässt sich nicht speichern: %1</source>
+        <translation>Cannot save laby.txt: %1</translation>
+    </message>
+    <message>
+        <source>Labyrinth speichern unter</source>
+        <translation>Save the maze as</translation>
+    </message>
+    <message>
+        <source>%1 lässt sich nicht speichern: %2</source>
+        <translation>Cannot save %1: %2</translation>
+    </message>
+    <message>
+        <source>(geändert)</source>
+        <translation>(changed)</translation>
     </message>
 </context>
 </TS>

@@ -947,6 +947,41 @@ TEST_F(InClass, BreakpointHoldsAFullSpeedRunF8EndsItAndItsStepsCanBeShownAfter) 
     ExpectCleanEndBy(deadline);
 }
 
+// F4, a click that walls off the corridor's middle, Ctrl+S and F5: the run
+// reads the file saved, prints it with the new wall and finds no way past it.
+TEST_F(InClass, AWallDrawnAndSavedIsTheNextRunsMaze) {
+    ASSERT_NO_FATAL_FAILURE(Launch(ProgramUnderTest::Start::FromTerminal, kSmallMaze));
+    const ScreenRect client = m_display.ClientGeometry(m_window);
+    // The maze area as the layout places it at the template's sizes: the
+    // frame less its border, divided into 3 x 5 cells.
+    const int width = (client.width - 18) / 2 - 2;
+    const int height = client.height - 70 - 23 - 24 - 2;
+    m_display.PressKeys(m_window, "shift+Tab End Tab F4");  // speed 10, then edit mode
+    m_display.LeftClick(m_window, 7 + 5 * width / 10, 7 + 3 * height / 6);  // cell (1, 2)
+    m_display.PressKeys(m_window, "ctrl+s");
+    const auto saved = [&] { return ReadWhole(m_folder.Path() / "laby.txt") == "#####\n# # #\n#####\n"; };
+    ASSERT_TRUE(Eventually(saved)) << ReadWhole(m_folder.Path() / "laby.txt") << Diagnostics();
+
+    m_display.PressKeys(m_window, "F5");
+    ASSERT_TRUE(Eventually([&] { return m_program->Output().ends_with(kStartPrompt); })) << m_program->Output();
+    m_program->Type("1 1\n");
+    ASSERT_TRUE(Eventually([&] { return m_program->Output().ends_with("Ziel (Zeile Spalte): "); }))
+        << m_program->Output();
+    m_program->Type("1 3\n");
+    ASSERT_TRUE(Eventually([&] { return !m_program->Worker() && m_program->Output().ends_with("!\n"); }))
+        << m_program->Output();
+    EXPECT_EQ(m_program->Output(),
+              "#####\n# # #\n#####\n"
+              "\nStart (Zeile Spalte): 1 1\n"
+              "Ziel (Zeile Spalte): 1 3\n"
+              "\n"
+              "Keine Loesung gefunden!\n");
+
+    const auto deadline = Clock::now() + kPromptly;
+    m_display.Close(m_window);
+    ExpectCleanEndBy(deadline);
+}
+
 // F11 fills the 1024 x 768 screen with the window, four Ctrl+Plus scale the
 // whole of it to 200 %, and a run's last picture stays after the run.
 TEST_F(InClass, PresenterModeFillsTheScreenWithTheWholeWindowScaled) {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "test_support.h"
+
 // What a user of the program meets: a maze of three open cells, the
 // windows' titles, and the keys from Start, the first control with a tab
 // stop, which has the focus when the window opens: Shift+Tab goes round to
@@ -22,9 +24,6 @@ inline constexpr char kSmallMaze[] = "#####\n#   #\n#####\n";
 inline const std::string kMainTitle = "Labyrinth (Kap. 7.6.2)";
 inline const std::string kConsoleTitle = "Labyrinth - Konsole";
 inline std::string StartAtSpeed(const std::string& sliderKey) { return "shift+Tab " + sliderKey + " Tab space"; }
-
-// A file's whole text; a read that fails ends it.
-std::string ReadWhole(const std::filesystem::path& path);
 
 // Polls the condition every few milliseconds until it holds or the time is up.
 bool Eventually(const std::function<bool()>& condition,

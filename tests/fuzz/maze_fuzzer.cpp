@@ -2,6 +2,8 @@
 // between arbitrary coordinates, with the trace points recorded. The input's
 // first line holds the four coordinates (start row and column, goal row and
 // column, any 64-bit numbers, cut to 32 bits); the rest is the maze file.
+// The editor's reading of the same file must open exactly the cells the
+// reader opens.
 
 #include <charconv>
 #include <cstdint>
@@ -14,6 +16,7 @@
 #include "control/worker_thread.h"
 #include "demo/maze.h"
 #include "demo/search.h"
+#include "maze/maze_reading.h"
 #include "recording_window.h"
 #include "trace/trace.h"
 
@@ -51,9 +54,21 @@ void CheckRowsStayApart() {
     }
 }
 
+// Cut to the rows the editor keeps: the grid's last row holds at most a
+// line without its newline.
+void CheckTheEditorReadsTheSameMaze() {
+    const Maze maze = ReadMazeFile("laby.txt").maze;
+    for (int z = 0; z < Maze::kMaxSize; ++z)
+        for (int s = 0; s < kGridColumns; ++s)
+            if ((labyrinth[z][s] == ' ') != maze.IsOpen(z, s)) std::abort();
+}
+
 unsigned ReadPrintSearchPrint(void*) {
+    // As every run does: what is open comes from this file alone.
+    ClearGrid();
     lesen();
     CheckRowsStayApart();
+    CheckTheEditorReadsTheSameMaze();
     ausgabe();
     const int* c = g_coordinates.values;
     weg(c[0], c[1], c[2], c[3]);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "maze/maze_generators.h"
 #include "program_under_test.h"
 #include "test_support.h"
 #include "x_display.h"
@@ -73,6 +74,20 @@ const Answer kAnswers[] = {
     {"AfterTheEndOfOptionsAFolder", {"--", "--from-menu"}, 2, "",
      "labyrinth: cannot run in --from-menu: No such file or directory\n"},
     {"MenuStartWithAFolder", {"--from-menu", "/tmp"}, 2, "", "labyrinth: --from-menu takes no folder\n"},
+    {"GenerateAnUnknownKind", {"--generate", "spiral", "9x9"}, 2, "",
+     "labyrinth: unknown kind spiral (perfect, loops, open or corridor)\n"},
+    {"GenerateTooBig", {"--generate", "open", "9x100"}, 2, "",
+     "labyrinth: the size 9x100 is not ROWSxCOLUMNS with numbers from 5 to 99\n"},
+    {"GenerateWithoutASize", {"--generate", "open"}, 2, "", "labyrinth: --generate needs KIND and ROWSxCOLUMNS\n"},
+    {"GenerateWithANegativeSeed", {"--generate", "perfect", "9x9", "--seed", "-3"}, 2, "",
+     "labyrinth: --seed needs a number from 0 to 2147483647, not -3\n"},
+    {"GenerateTooManyLoops", {"--generate", "loops", "9x9", "--loops", "101"}, 2, "",
+     "labyrinth: --loops needs a number from 0 to 100, not 101\n"},
+    {"LoopsForAnotherKind", {"--generate", "open", "9x9", "--loops", "5"}, 2, "",
+     "labyrinth: --loops goes only with the kind loops\n"},
+    {"SeedWithoutGenerate", {"--seed", "5"}, 2, "", "labyrinth: --seed and --loops go only with --generate\n"},
+    {"GenerateIntoAFolder", {"--generate", "open", "9x9", "/tmp"}, 2, "",
+     "labyrinth: --generate takes no folder and no --from-menu\n"},
 };
 
 // The messages in English, as a desktop in English shows them.
@@ -105,6 +120,26 @@ TEST_P(AnsweringWithoutAWindow, PrintsAndExits) {
 INSTANTIATE_TEST_SUITE_P(CommandLine, AnsweringWithoutAWindow, testing::ValuesIn(kAnswers),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Without a display, exactly what the window's generator makes.
+TEST(Generate, PrintsTheGeneratorsMaze) {
+    ScratchFolder folder;
+    const ScopedVariable noX("DISPLAY", std::nullopt);
+    const struct {
+        std::vector<std::string> arguments;
+        MazeRecipe recipe;
+    } cases[] = {{{"--generate", "perfect", "31x45", "--seed", "77"}, {MazeKind::Perfect, 31, 45, 77, 0}},
+                 {{"--generate", "loops", "98x99", "--loops", "30"}, {MazeKind::Loops, 98, 99, 1, 30}},
+                 {{"--generate", "loops", "21x21"}, {MazeKind::Loops, 21, 21, 1, 10}},
+                 {{"--seed", "2147483647", "--generate", "corridor", "5x9"}, {MazeKind::Corridor, 5, 9, 0, 0}},
+                 {{"--generate", "open", "6x6"}, {MazeKind::Open, 6, 6, 0, 0}}};
+    for (const auto& c : cases) {
+        ProgramUnderTest program(ProgramUnderTest::Start::FromTerminal, folder.Path(), c.arguments);
+        ASSERT_EQ(program.WaitForExit(), 0) << c.arguments[1];
+        EXPECT_EQ(program.Output(), GenerateMaze(c.recipe).Text()) << c.arguments[1];
+        EXPECT_EQ(program.FileOutput(), "");
+    }
+}
+
 TEST(Help, NamesEveryOptionAndTheWindowsKeys) {
     ScratchFolder folder;
     const ScopedVariable noX("DISPLAY", std::nullopt);
@@ -112,7 +147,8 @@ TEST(Help, NamesEveryOptionAndTheWindowsKeys) {
     ProgramUnderTest program(ProgramUnderTest::Start::FromTerminal, folder.Path(), {"--help"});
     ASSERT_EQ(program.WaitForExit(), 0);
     const std::string help = program.Output();
-    for (const char* option : {"FOLDER", "--from-menu", "-h, --help", "--version", "F5", "F10, Page Down, Right",
+    for (const char* option : {"FOLDER", "--from-menu", "--generate KIND ROWSxCOLUMNS", "--seed N",
+                               "--loops PERCENT", "-h, --help", "--version", "F5", "F10, Page Down, Right",
                                "Shift+F10, Page Up, Left", "F11", "Pause", "F1", "Enter, Escape", "F6", "F7",
                                "F2"})
         EXPECT_TRUE(help.find(std::string("\n  ") + option + " ") != std::string::npos ||

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 #include "demo/maze.h"
@@ -103,4 +104,11 @@ std::string GridText() {
 void FillGrid(char byte) {
     for (auto& row : labyrinth)
         for (Cell& cell : row) cell = byte;
+}
+
+std::string ReadWhole(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
 }

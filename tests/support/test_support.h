@@ -48,6 +48,9 @@ private:
 // after it: a test's own messages would otherwise go into the capture.
 std::string CaptureConsole(std::string_view input, const std::function<void()>& action);
 
+// A file's whole text; a read that fails ends it.
+std::string ReadWhole(const std::filesystem::path& path);
+
 // The grid text from cell (0, 0) up to its terminating zero.
 std::string GridText();
 // Fills the whole grid with one byte, as if left by an earlier read.

@@ -54,7 +54,7 @@ int CountOf(const QImage& image, QColor color) {
     return count;
 }
 
-QImage Maze(const CLabyrinthDlg& dialog) {
+QImage MazeImage(const CLabyrinthDlg& dialog) {
     const QRect area = dialog.GetDlgItem(IDC_MAZE_FRAME)->geometry();
     return dialog.GetSafeHwnd()->grab().toImage().copy(area);
 }
@@ -170,14 +170,14 @@ private slots:
         QVERIFY(StepUntil(dialog, [&] { return Shown(dialog) == 13; }, 20));
         QTRY_COMPARE(Headline(), QString("Tiefe 3"));
         QCOMPARE(dialog.Calls().Depth(), 3);
-        QCOMPARE(CountOf(Maze(dialog), kMark), 0);
+        QCOMPARE(CountOf(MazeImage(dialog), kMark), 0);
 
         ClickCall(2);  // the first call, at (1,1), waiting at row 80
         const ActiveCall* selected = dialog.Calls().Selected();
         QVERIFY(selected);
         QCOMPARE(selected->parameters[1], 1);
         QCOMPARE(selected->row, 80);
-        QTRY_VERIFY(CountOf(Maze(dialog), kMark) > 0);
+        QTRY_VERIFY(CountOf(MazeImage(dialog), kMark) > 0);
         const QTreeWidgetItem* row80 = Listing(dialog)->topLevelItem(80);
         QCOMPARE(row80->background(0).color(), kMark);  // as in the maze, far from the look back's
         QVERIFY(std::abs(kMark.hue() - QColor(kPastColor.r, kPastColor.g, kPastColor.b).hue()) > 90);
@@ -186,15 +186,15 @@ private slots:
 
         QTest::keyClick(Rows(), Qt::Key_Escape);
         QVERIFY(!dialog.Calls().Selected());
-        QTRY_COMPARE(CountOf(Maze(dialog), kMark), 0);
+        QTRY_COMPARE(CountOf(MazeImage(dialog), kMark), 0);
         QCOMPARE(row80->background(0).style(), Qt::NoBrush);
         QVERIFY(dialog.GetSafeHwnd()->isVisible());  // Escape in the view closes nothing
 
         ClickCall(2);  // closing the view takes the mark and the row's colour with it
-        QTRY_VERIFY(CountOf(Maze(dialog), kMark) > 0);
+        QTRY_VERIFY(CountOf(MazeImage(dialog), kMark) > 0);
         Key(dialog, Qt::Key_F2);
         QVERIFY(!dialog.Calls().Selected());
-        QTRY_COMPARE(CountOf(Maze(dialog), kMark), 0);
+        QTRY_COMPARE(CountOf(MazeImage(dialog), kMark), 0);
         QCOMPARE(row80->background(0).style(), Qt::NoBrush);
         Key(dialog, Qt::Key_F2);
 
@@ -262,10 +262,10 @@ private slots:
     void stepByCallsWithoutARunDoesNothing() {
         MazeWindow maze(kCorridor, "");
         QVERIFY(maze.dialog.Create());
-        const QImage idle = Maze(maze.dialog);
+        const QImage idle = MazeImage(maze.dialog);
         Key(maze.dialog, Qt::Key_F6);
         Key(maze.dialog, Qt::Key_F7);
-        QCOMPARE(Maze(maze.dialog), idle);
+        QCOMPARE(MazeImage(maze.dialog), idle);
         QVERIFY(SelectedRows(maze.dialog).empty());
         QVERIFY(Button(maze.dialog, IDC_START)->isEnabled());
         QVERIFY(!RunInProgress());

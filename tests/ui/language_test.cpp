@@ -73,7 +73,9 @@ QStringList Faults() {
         for (const QWidget* widget : window->findChildren<QWidget*>()) {
             check(widget, widget->toolTip(), TextPart::ToolTip);
             if (const auto* label = qobject_cast<const QLabel*>(widget)) check(widget, label->text(), TextPart::Text);
-            if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            // Qt's own buttons of a standard dialog speak Qt's translation.
+            const auto* button = qobject_cast<const QAbstractButton*>(widget);
+            if (button && !qobject_cast<const QDialogButtonBox*>(widget->parentWidget()))
                 check(widget, button->text(), TextPart::Text);
         }
     }
@@ -251,6 +253,34 @@ private slots:
                                 CellToolTipText({1, 2}, ' ', Prompt::Start, false),
                                 CellToolTipText({1, 2}, ' ', Prompt::Goal, false)})
             QCOMPARE(Fault(QString::fromStdString(tip.Translated()), &tip), QString());
+    }
+
+    void editModesTextsAreInTheChosenLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("German") << "de";
+        QTest::newRow("English") << "en";
+    }
+
+    // Edit mode's note and menu entries, the new maze's dialog and the
+    // question before changes are lost.
+    void editModesTextsAreInTheChosenLanguage() {
+        QFETCH(QString, language);
+        MazeWindow maze(kCorridor, "");
+        CLabyrinthDlg& dialog = maze.dialog;
+        QVERIFY(dialog.Create());
+        SwitchLanguage(language.toStdString());
+        QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_F4);
+        QVERIFY(dialog.Editor().IsOn());
+        QTest::mouseClick(dialog.GetSafeHwnd(), Qt::LeftButton, {}, CellCentre(dialog, 1, 1));
+        QVERIFY(dialog.Editor().IsChanged());
+        QVERIFY(LabelStarting(dialog, QString::fromStdString(Text::Tr("Bearbeiten: laby.txt").Translated())));
+        QCoreApplication::processEvents();  // the switch reaches the windows
+        CheckNoFaults();
+        InModal([&] { QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_N, Qt::ControlModifier); },
+                [&](QWidget*) { CheckNoFaults(); });
+        InModal([&] { QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton); },
+                [&](QWidget*) { CheckNoFaults(); });
+        QVERIFY(dialog.Editor().IsOn());
     }
 
 private:
