@@ -40,6 +40,9 @@ test_packages=(
   openbox
   lintian
   adwaita-qt6
+  dbus-daemon
+  at-spi2-core
+  python3-pyatspi
 )
 package_packages=(
   dpkg-dev

@@ -90,9 +90,11 @@ void CLabyrinthDlg::UpdateWindow() {
         const bool byNextFrame = m_speed.GetPos() == kFullSpeed || g_stopRules.AtFullSpeed();
         if (byNextFrame) {
             CDialog::UpdateWindowByNextFrame();  // the position follows with the paint
+            m_telling.Hold();
         } else {
             CDialog::UpdateWindow();
             ShowPosition();
+            TellShown();
         }
         m_callView.UpdateWindow(byNextFrame);
     });
@@ -106,6 +108,7 @@ void CLabyrinthDlg::EnableStart(bool enable) {
         if (!enable) return;
         if (m_inTrip && m_presenterMode.IsOn()) m_lookBack.Back();
         ShowPosition();
+        TellShown();
     });
 }
 
@@ -130,6 +133,7 @@ void CLabyrinthDlg::ShowStop(const Stop& stop) {
         m_stopNoted = true;
         SetBreakpointNote("");
         ShowPosition();
+        TellShown();
     });
 }
 
@@ -142,6 +146,11 @@ void CLabyrinthDlg::ShowNotes() {
     m_lookBack.ShowNote(past);
     m_stopNote.ShowWindow(stop);
     m_promptTyping.ShowNote(prompt);
+    const std::pair<bool, CStatic*> notes[] = {{breakpoint, &m_breakpointNote}, {past, &m_lookBack.Note()},
+                                              {stop, &m_stopNote}, {prompt, &m_promptTyping.Note()}};
+    m_noteShown = nullptr;
+    for (const auto& [shown, note] : notes)
+        if (shown) m_noteShown = note;
 }
 
 bool CLabyrinthDlg::ToggleBreakpoint(int row) {
@@ -164,6 +173,8 @@ void CLabyrinthDlg::SetBreakpointNote(const Text& note) {
 void CLabyrinthDlg::ShowPosition() {
     m_position.Show(m_lookBack.ShownIndex(), int(g_runLog.Count()), g_runLog.Dropped());
 }
+
+void CLabyrinthDlg::TellShown() { m_telling.Tell(m_noteShown, m_position.Bar(), m_lookBack.ShownIndex()); }
 
 void CLabyrinthDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
@@ -216,6 +227,7 @@ bool CLabyrinthDlg::OnInitDialog() {
     m_windowScale.TakeSizes();
     m_listingZoom.Attach(*this, m_sourceList, m_windowScale);
     m_breakpoints.Attach(m_sourceList);
+    m_telling.Create();
     m_speed.SetRange(0, kFullSpeed);
     MoveWindow(10, 10, 700, 500);  // its size event lays the window out
     m_presenterMode.Attach();
@@ -239,6 +251,7 @@ void CLabyrinthDlg::CreateCallView() {
     m_lookBack.onMove = [this] {
         SetBreakpointNote("");
         ShowPosition();
+        TellShown();
         if (m_lookBack.IsLookingBack())
             m_callView.ShowPast(std::size_t(m_lookBack.ShownIndex()));
         else

@@ -17,6 +17,7 @@
 #include "ui/position_bar.h"
 #include "ui/presenter_mode.h"
 #include "ui/prompt_typing.h"
+#include "ui/run_telling.h"
 #include "ui/window_keys.h"
 #include "ui/window_scale.h"
 
@@ -75,6 +76,8 @@ private:
     bool GoOn(const std::function<bool()>& goOn);
     void AskForStep();
     void ShowPosition();
+    // What a screen reader hears of the trace point the window shows now.
+    void TellShown();
     // One note at a time where the notes go, the first that has something to
     // say of: a breakpoint just set elsewhere than asked, the look back's, the
     // stop's, the terminal's prompt's.
@@ -120,4 +123,13 @@ private:
     PresenterMode m_presenterMode{*this, m_listingZoom};
     PromptTyping m_promptTyping{*this};
     LanguageMenu m_languageMenu{*this};
+    CStatic* m_noteShown = nullptr;  // the one note the window shows, if any
+    RunTelling m_telling{{*this,
+                          m_sourceList,
+                          m_mazeFrame,
+                          {&m_labelStartZ, &m_labelStartS, &m_labelZielZ, &m_labelZielS},
+                          {&m_editStartZ, &m_editStartS, &m_editZielZ, &m_editZielS},
+                          m_speed,
+                          [this]() -> const ShownTracePoint& { return ShownNow(); },
+                          [this] { return MazeArea(); }}};
 };

@@ -22,6 +22,8 @@ public:
     // Trace point shown of those kept, dropped before them; shown equal to
     // kept stands for the idle window after the run. Hidden without any.
     void Show(int shown, int kept, std::size_t dropped);
+    // Named "Schritt", described by the text beside it.
+    CWnd& Bar() { return m_bar; }
 
 private:
     CSliderCtrl m_bar;
