@@ -251,7 +251,10 @@ bool IsInHeldWindow(QAccessibleEvent* event) {
     if (!widget && event->accessibleInterface())
         if (QAccessibleInterface* parent = event->accessibleInterface()->parent())
             widget = qobject_cast<QWidget*>(parent->object());
-    return widget && g_heldWindow && (widget == g_heldWindow || g_heldWindow->isAncestorOf(widget));
+    // Its windows of its own too, such as the call view.
+    for (; widget; widget = widget->parentWidget())
+        if (widget == g_heldWindow) return true;
+    return false;
 }
 
 // Events of other windows go on to the desktop's bridge as they would

@@ -6,6 +6,7 @@
 #include "platform/console_window.h"
 #include "platform/device_context.h"
 #include "platform/number_prompt.h"
+#include "platform/tab_order.h"
 #include "res/keys_table.h"
 #include "res/resource.h"
 #include "res/string_table.h"
@@ -233,7 +234,13 @@ bool CLabyrinthDlg::OnInitDialog() {
     m_presenterMode.Attach();
     AddAccelerator("F1", ID_HELP);
     CreateCallView();
+    SetTabOrder();
     return true;
+}
+
+void CLabyrinthDlg::SetTabOrder() {
+    ::SetTabOrder({&m_start, &m_step, &m_editStartZ, &m_editStartS, &m_editZielZ, &m_editZielS, &m_speed,
+                   &m_sourceList, &m_mazeFrame, &m_position.Bar()});
 }
 
 void CLabyrinthDlg::AppendAboutEntry() {

@@ -64,6 +64,8 @@ protected:
 
 private:
     void AppendAboutEntry();
+    // The template's tab order, then the listing, the maze and the position bar.
+    void SetTabOrder();
     void CreateCallView();
     // The trace point on the screen: the live one or the one looked back at.
     const ShownTracePoint& ShownNow() const;

@@ -641,11 +641,15 @@ Try &apos;labyrinth-trace --help&apos; for more information.
     </message>
     <message>
         <source>Der Quelltext des Programms; markiert ist die Zeile, die gerade läuft</source>
-        <translation>The program's source; the highlighted row is the one running now</translation>
+        <translation>The program&apos;s source; the highlighted row is the one running now</translation>
     </message>
     <message>
         <source>Labyrinth</source>
         <translation>Maze</translation>
+    </message>
+    <message>
+        <source>Was das Programm ausgibt; hier werden Start und Ziel eingetippt</source>
+        <translation>What the program prints; the start and goal are typed here</translation>
     </message>
 </context>
 </TS>

@@ -118,6 +118,59 @@ private slots:
         QCOMPARE(table->text(QAccessible::Description), "Zeile 1, Spalte 1; Ziel Zeile 1, Spalte 3; Tiefe 1");
     }
 
+    // The call view reads as a table of the active calls under its headings.
+    void theCallViewIsATableWithNamedColumns() {
+        PrivateSettings settings;
+        MazeWindow maze(kCorridor, "1 1\n1 3\n");
+        CLabyrinthDlg& dialog = maze.dialog;
+        QVERIFY(dialog.Create());
+        Speed(dialog)->setValue(0);
+        QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
+        QVERIFY(StepUntil(dialog, [&] { return FieldText(dialog, IDC_EDIT_START_S) == "2"; }, 100));
+        QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_F2);
+        QVERIFY(CallViewShown());
+        QAccessibleInterface* table = nullptr;
+        for (QWidget* widget : CallViewWindow()->findChildren<QWidget*>())
+            if (Reader(widget)->role() == QAccessible::Table) table = Reader(widget);
+        QVERIFY(table);
+        QCOMPARE(table->text(QAccessible::Name), "Labyrinth - Aufrufe");
+        QAccessibleTableInterface* calls = table->tableInterface();
+        QCOMPARE(calls->rowCount(), 2);
+        QStringList headings;
+        for (int column = 0; column < calls->columnCount(); ++column) headings << calls->columnDescription(column);
+        QCOMPARE(headings, (QStringList{"start_z", "start_s", "ziel_z", "ziel_s", "Zeile", "Richtung"}));
+        QCOMPARE(calls->cellAt(0, 1)->text(QAccessible::Name), "2");  // the current call on top
+    }
+
+    // Tab goes Start, Step, the four fields, the speed, then the listing, the
+    // maze and the position bar; the maze shows that it has the focus.
+    void tabGoesThroughEveryControlInTheWindowsOrder() {
+        MazeWindow maze(kCorridor, "1 1\n1 3\n");
+        CLabyrinthDlg& dialog = maze.dialog;
+        QVERIFY(dialog.Create());
+        QVERIFY(QTest::qWaitForWindowActive(dialog.GetSafeHwnd()));
+        QVERIFY(RunAtFullSpeed(dialog));  // the position bar shows after a run
+        QWidget* frame = dialog.GetDlgItem(IDC_MAZE_FRAME);
+        const QImage before = frame->grab().toImage();
+        const std::vector<QWidget*> expected = {
+            dialog.GetDlgItem(IDC_STEP),       dialog.GetDlgItem(IDC_EDIT_START_Z), dialog.GetDlgItem(IDC_EDIT_START_S),
+            dialog.GetDlgItem(IDC_EDIT_ZIEL_Z), dialog.GetDlgItem(IDC_EDIT_ZIEL_S), Speed(dialog),
+            Listing(dialog),                   frame,                              Bar(dialog)};
+        Button(dialog, IDC_START)->setEnabled(true);
+        Button(dialog, IDC_STEP)->setEnabled(true);  // a disabled button is passed over
+        Button(dialog, IDC_START)->setFocus();
+        std::vector<QWidget*> reached;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached.push_back(QApplication::focusWidget());
+            if (reached.back() == frame) {
+                const QImage focused = frame->grab().toImage();
+                QVERIFY(focused.pixel(0, frame->height() / 2) != before.pixel(0, frame->height() / 2));
+            }
+        }
+        QVERIFY(reached == expected);
+    }
+
     // The listing's traced row is its current item as well as its selected
     // one, until the user puts the cursor on a row of their own.
     void theTracedRowIsTheListingsCurrentRow() {
