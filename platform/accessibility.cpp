@@ -323,6 +323,16 @@ void TellTableChanged(QWidget* control) {
 
 void TellTableChanged(CWnd& control) { TellTableChanged(control.GetSafeHwnd()); }
 
+void TellFocusedCell(CWnd& table, int row, int column) {
+    QWidget* widget = table.GetSafeHwnd();
+    if (!widget || !QAccessible::isActive()) return;
+    QAccessibleTableInterface* cells = QAccessible::queryAccessibleInterface(widget)->tableInterface();
+    if (!cells || row >= cells->rowCount() || column >= cells->columnCount()) return;
+    QAccessibleEvent event(widget, QAccessible::Focus);
+    event.setChild(row * cells->columnCount() + column);
+    QAccessible::updateAccessibility(&event);
+}
+
 void TellSelectedRow(CWnd& listing, int row, bool makeCurrent) {
     auto* view = qobject_cast<QTreeWidget*>(listing.GetSafeHwnd());
     if (!view || row < 0) return;

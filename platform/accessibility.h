@@ -44,6 +44,9 @@ void MakeAccessibleTable(class QWidget* control, AccessibleTableSource source);
 void TellTableChanged(CWnd& control);
 void TellTableChanged(class QWidget* control);
 
+// The keyboard's cursor is on that cell of a control read as a table.
+void TellFocusedCell(CWnd& table, int row, int column);
+
 // The listing's selected row as a list tells it: the selection's change
 // and, made current too, while the list has the focus, the focus on it.
 void TellSelectedRow(CWnd& listing, int row, bool makeCurrent);

@@ -70,6 +70,10 @@ int VirtualKey(int key) {
         return VK_LEFT;
     case Qt::Key_Right:
         return VK_RIGHT;
+    case Qt::Key_Up:
+        return VK_UP;
+    case Qt::Key_Down:
+        return VK_DOWN;
     case Qt::Key_Home:
         return VK_HOME;
     case Qt::Key_End:

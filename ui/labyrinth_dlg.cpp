@@ -3,6 +3,7 @@
 #include <string>
 
 #include "control/run_control.h"
+#include "platform/accessibility.h"
 #include "platform/console_window.h"
 #include "platform/device_context.h"
 #include "platform/number_prompt.h"
@@ -175,6 +176,12 @@ void CLabyrinthDlg::ShowPosition() {
     m_position.Show(m_lookBack.ShownIndex(), int(g_runLog.Count()), g_runLog.Dropped());
 }
 
+void CLabyrinthDlg::ShowCellCursor() {
+    CDialog::InvalidateRect(MazeArea());
+    const std::optional<MazeCell> cell = m_cellCursor.Cell();
+    if (cell) TellFocusedCell(m_mazeFrame, cell->z, cell->s);
+}
+
 void CLabyrinthDlg::TellShown() { m_telling.Tell(m_noteShown, m_position.Bar(), m_lookBack.ShownIndex()); }
 
 void CLabyrinthDlg::DoDataExchange(CDataExchange* pDX) {
@@ -279,8 +286,11 @@ void CLabyrinthDlg::OnPaint(CDC& dc) {
     if (!IsIconic()) {
         const ShownTracePoint& shown = ShownNow();
         const bool presenter = m_presenterMode.IsOn();
-        PaintMaze(dc, shown, MazeArea(), MazeContrastOn(GetBackgroundColor(), presenter),
-                  StrokeWidth(presenter, m_windowScale.Percent()));
+        const MazeContrast& contrast = MazeContrastOn(GetBackgroundColor(), presenter);
+        PaintMaze(dc, shown, MazeArea(), contrast, StrokeWidth(presenter, m_windowScale.Percent()));
+        if (const std::optional<MazeCell> cell = m_cellCursor.Cell())
+            PaintCellCursor(dc, CellRect(MazeArea(), shown.picture.rows, shown.picture.columns, cell->z, cell->s),
+                            contrast.pen);
         m_callView.PaintMark(dc, MazeArea(), shown.picture.rows, shown.picture.columns);
         if (!m_lookBack.IsLookingBack()) ShowPosition();  // at full speed, once a frame
         return;
@@ -391,6 +401,10 @@ void CLabyrinthDlg::OnListItemChanged(int id, int item) {
 }
 
 bool CLabyrinthDlg::PreTranslateMessage(const KeyMessage& message) {
+    if (message.focusId == IDC_MAZE_FRAME && m_cellCursor.OnKey(message, m_shown.picture)) {
+        ShowCellCursor();
+        return true;
+    }
     if (m_promptTyping.OnKey(message)) {
         SetBreakpointNote("");
         return true;

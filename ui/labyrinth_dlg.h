@@ -10,6 +10,7 @@
 #include "trace/trace.h"
 #include "ui/breakpoints.h"
 #include "ui/call_view.h"
+#include "ui/cell_cursor.h"
 #include "ui/language_menu.h"
 #include "ui/listing_zoom.h"
 #include "ui/look_back.h"
@@ -80,6 +81,8 @@ private:
     void ShowPosition();
     // What a screen reader hears of the trace point the window shows now.
     void TellShown();
+    // The keyboard's cell over the maze moved: marked and told.
+    void ShowCellCursor();
     // One note at a time where the notes go, the first that has something to
     // say of: a breakpoint just set elsewhere than asked, the look back's, the
     // stop's, the terminal's prompt's.
@@ -125,7 +128,8 @@ private:
     PresenterMode m_presenterMode{*this, m_listingZoom};
     PromptTyping m_promptTyping{*this};
     LanguageMenu m_languageMenu{*this};
-    CStatic* m_noteShown = nullptr;  // the one note the window shows, if any
+    CStatic* m_noteShown = nullptr;
+    CellCursor m_cellCursor;  // the one note the window shows, if any
     RunTelling m_telling{{*this,
                           m_sourceList,
                           m_mazeFrame,
