@@ -22,3 +22,5 @@ QT_QPA_PLATFORM=offscreen build-bench/bench/labyrinth-bench-paint
 QT_QPA_PLATFORM=offscreen build-bench/bench/labyrinth-bench-log
 build-bench/bench/labyrinth-bench-window "$repeats"
 build-bench/bench/labyrinth-bench-startup
+echo "A screen reader's bridge:"
+dbus-run-session -- bash bench/bridge_bench.sh build-bench/bench/labyrinth-bench-window "$repeats"
