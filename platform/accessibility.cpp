@@ -333,25 +333,37 @@ void TellFocusedCell(CWnd& table, int row, int column) {
     QAccessible::updateAccessibility(&event);
 }
 
-void TellSelectedRow(CWnd& listing, int row, bool makeCurrent) {
+void SetCurrentRow(CWnd& listing, int row) {
     auto* view = qobject_cast<QTreeWidget*>(listing.GetSafeHwnd());
-    if (!view || row < 0) return;
-    const QModelIndex index = view->model()->index(row, 0);
-    if (!index.isValid()) return;
-    if (makeCurrent && view->currentIndex() != index)
+    const QModelIndex index = view ? view->model()->index(row, 0) : QModelIndex();
+    if (index.isValid() && view->currentIndex() != index)
         view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
-    if (!QAccessible::isActive()) return;
-    QAccessibleEvent event(view, QAccessible::SelectionWithin);
-    QAccessible::updateAccessibility(&event);
 }
 
-void HoldAccessibleEvents(CWnd& window, bool hold) {
+void TellSelection(CWnd& listing, int from, int to) {
+    QWidget* view = listing.GetSafeHwnd();
+    if (!view || !QAccessible::isActive()) return;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view);
+    QAccessibleTableInterface* rows = list ? list->tableInterface() : nullptr;
+    if (!rows) return;
+    for (const auto& [row, change] : {std::pair{from, QAccessible::SelectionRemove}, {to, QAccessible::SelectionAdd}}) {
+        QAccessibleInterface* cell = row >= 0 ? rows->cellAt(row, 0) : nullptr;
+        if (!cell) continue;
+        QAccessibleEvent event(view, change);
+        event.setChild(list->indexOfChild(cell));
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+bool HoldAccessibleEvents(CWnd& window, bool hold) {
     static bool held = false;
-    if (hold == held || (hold && !window.GetSafeHwnd())) return;
+    const bool wasHeld = held;
+    if (hold == held || (hold && !window.GetSafeHwnd())) return wasHeld;
     held = hold;
     g_heldWindow = hold ? window.GetSafeHwnd() : nullptr;
     if (hold)
         g_unheldHandler = QAccessible::installUpdateHandler(HoldingHandler);
     else
         QAccessible::installUpdateHandler(g_unheldHandler);
+    return wasHeld;
 }

@@ -47,10 +47,12 @@ void TellTableChanged(class QWidget* control);
 // The keyboard's cursor is on that cell of a control read as a table.
 void TellFocusedCell(CWnd& table, int row, int column);
 
-// The listing's selected row as a list tells it: the selection's change
-// and, made current too, while the list has the focus, the focus on it.
-void TellSelectedRow(CWnd& listing, int row, bool makeCurrent);
+// The row a list's cursor is on; told as the focus while the list has it.
+void SetCurrentRow(CWnd& listing, int row);
+// The list's selection moved from one row to another (-1 for none), told as
+// the toolkit tells it of a list: each row's selected state.
+void TellSelection(CWnd& listing, int from, int to);
 
 // While held, nothing the window's controls change is told; the program
-// tells what it stops at once it lets go.
-void HoldAccessibleEvents(CWnd& window, bool hold);
+// tells what it stops at once it lets go. True if it was held.
+bool HoldAccessibleEvents(CWnd& window, bool hold);

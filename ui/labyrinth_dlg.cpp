@@ -50,19 +50,24 @@ void CLabyrinthDlg::RunOperations(const std::function<void()>& operations) {
     // once. A closed window runs nothing; then they run here, doing nothing.
     const bool ran = RunOnInterfaceThread([&] {
         m_inTrip = true;
+        if (AtFullSpeed()) m_telling.Hold();  // from the trip's first operation on
         operations();
         m_inTrip = false;
     });
     if (!ran) operations();
 }
 
-// A highlight that leaves a prompt row ends the prompt's note.
+// A highlight that leaves a prompt row ends the prompt's note. A prompt
+// holds the run: a screen reader hears of it at any speed.
 void CLabyrinthDlg::SetItemSelected(int item, bool selected) {
     RunOnInterfaceThread([&] {
         m_sourceList.SetItemSelected(item, selected);
         if (selected) ShowNotes();
+        if (selected && (item == kStartPromptRow || item == kGoalPromptRow)) TellShown();
     });
 }
+
+bool CLabyrinthDlg::AtFullSpeed() const { return m_speed.GetPos() == kFullSpeed || g_stopRules.AtFullSpeed(); }
 
 void CLabyrinthDlg::EnsureVisible(int item) {
     RunOnInterfaceThread([&] { m_sourceList.EnsureVisible(item); });
@@ -89,7 +94,7 @@ void CLabyrinthDlg::UpdateWindow() {
     RunOnInterfaceThread([&] {
         // At full speed no trace point pauses, and the screen cannot show
         // more than one a frame: the latest goes on it by the next frame.
-        const bool byNextFrame = m_speed.GetPos() == kFullSpeed || g_stopRules.AtFullSpeed();
+        const bool byNextFrame = AtFullSpeed();
         if (byNextFrame) {
             CDialog::UpdateWindowByNextFrame();  // the position follows with the paint
             m_telling.Hold();

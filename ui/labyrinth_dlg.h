@@ -79,6 +79,8 @@ private:
     bool GoOn(const std::function<bool()>& goOn);
     void AskForStep();
     void ShowPosition();
+    // The slider's full speed, or a run going on at it to a target.
+    bool AtFullSpeed() const;
     // What a screen reader hears of the trace point the window shows now.
     void TellShown();
     // The keyboard's cell over the maze moved: marked and told.

@@ -26,7 +26,7 @@ void RunTelling::Create() {
     SetAccessibleName(m_c.listing, Text::Tr("Programm"));
     SetAccessibleDescription(m_c.listing, Text::Tr("Der Quelltext des Programms; markiert ist die Zeile, die gerade läuft"));
     // Some screen readers' clients fail on a list without a current row.
-    TellSelectedRow(m_c.listing, 0, true);
+    SetCurrentRow(m_c.listing, 0);
     SetAccessibleName(m_c.mazeFrame, Text::Tr("Labyrinth"));
     SetAccessibleDescription(m_c.mazeFrame, MazeDescription(m_c.shown()));
     // The frame's cells in its own coordinates, the maze area in the window's.
@@ -49,15 +49,19 @@ void RunTelling::Create() {
 void RunTelling::Hold() { HoldAccessibleEvents(m_c.dialog, true); }
 
 void RunTelling::Tell(CStatic* note, CWnd& positionBar, int position) {
-    HoldAccessibleEvents(m_c.dialog, false);
+    const bool held = HoldAccessibleEvents(m_c.dialog, false);
     const ShownTracePoint& shown = m_c.shown();
-    if (shown.row >= 0 && shown.row != m_told.row) {
-        // The traced row is current too, unless the user put the listing's
-        // cursor on another row: F9 and run to cursor act on that one.
-        const bool follows = m_c.listing.GetFocusedItem() == m_currentRow;
-        TellSelectedRow(m_c.listing, shown.row, follows);
-        if (follows) m_currentRow = shown.row;
+    // The row highlighted: the traced one, or the prompt's.
+    const int row = m_c.listing.GetSelectedItem();
+    // It is current too, unless the user put the listing's cursor on
+    // another row: F9 and run to cursor act on that one.
+    if (row >= 0 && row != m_toldRow && m_c.listing.GetFocusedItem() == m_currentRow) {
+        SetCurrentRow(m_c.listing, row);
+        m_currentRow = row;
     }
+    // The toolkit told each move of the selection itself, unless held.
+    if (held && row != m_toldRow) TellSelection(m_c.listing, m_toldRow, row);
+    m_toldRow = row;
     for (int i = 0; i < 4; ++i) {
         std::string text = m_c.fields[i]->GetWindowText();
         if (text == m_toldFields[i]) continue;

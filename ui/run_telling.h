@@ -41,6 +41,7 @@ public:
 private:
     TellingControls m_c;
     ShownTracePoint m_told;
+    int m_toldRow = -1;  // the listing's selected row
     std::array<std::string, 4> m_toldFields;
     CStatic* m_toldNote = nullptr;
     std::string m_toldNoteText;

@@ -134,9 +134,16 @@ def main():
 
     position = child(window, "slider", "Schritt")
 
-    # A run at speed 0, stepped: told at every trace point.
-    speed.queryValue().currentValue = 0
+    # At full speed nothing is told until the run waits: here, for its start.
+    speed.queryValue().currentValue = 10
     start.queryAction().doAction(0)
+    prompt = ("object:state-changed:selected", ("table cell", '    scanf( "%d %d", &start_z, &start_s);'))
+    check(program.serve(10, lambda: prompt in program.events), "the row the run waits at is told as selected")
+    rows_told = {e[1][1] for e in program.events if e[0] == "object:state-changed:selected"}
+    check(len(rows_told) == 1, "at full speed no row before it was told: %s" % sorted(rows_told))
+
+    # The rest at speed 0, stepped: told at every trace point.
+    speed.queryValue().currentValue = 0
     typed = []
 
     def asked():
