@@ -7,6 +7,7 @@
 #include "app/console_streams.h"
 #include "control/run_control.h"
 #include "control/worker_thread.h"
+#include "export/export_dialog.h"
 #include "platform/icon.h"
 #include "platform/language.h"
 #include "res/resource.h"
@@ -32,6 +33,7 @@ bool CLabyrinthApp::InitInstance() {
     SwitchLanguage(ChosenLanguage());
     OpenConsoleStreams();
     CLabyrinthDlg dlg;
+    dlg.SetExportHandler(ShowExportDialog);
     dlg.DoModal();
     EndProcessIfRunning();
     // The closed window no longer serves the last run's window operations,

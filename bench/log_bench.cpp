@@ -6,7 +6,6 @@
 
 #include <QApplication>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,38 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "control/run_control.h"
-#include "control/worker_thread.h"
 #include "maze_texts.h"
 #include "paint_timing.h"
-#include "recording_window.h"
-#include "trace/trace.h"
+#include "recorded_run.h"
 #include "ui/maze_view.h"
 
 namespace {
 
 constexpr int kRepeats = 15;
-
-// The whole run in folder, its console reading input and printing nowhere;
-// the log holds it afterwards.
-void RecordWholeRun(const std::filesystem::path& folder, const std::string& input) {
-    std::ofstream(folder / "input") << input;
-    const int savedInput = dup(STDIN_FILENO);
-    const int savedOutput = dup(STDOUT_FILENO);
-    dup2(open((folder / "input").c_str(), O_RDONLY | O_CLOEXEC), STDIN_FILENO);
-    dup2(open("/dev/null", O_WRONLY | O_CLOEXEC), STDOUT_FILENO);
-    RecordingWindow window;
-    window.SetSpeed(10);
-    g_pDlg = &window;
-    OnStart();
-    WorkerThread::JoinAll();
-    g_pDlg = nullptr;
-    std::fflush(stdout);
-    dup2(savedInput, STDIN_FILENO);
-    dup2(savedOutput, STDOUT_FILENO);
-    close(savedInput);
-    close(savedOutput);
-}
 
 // The average microseconds of reaching one trace point by its index.
 double ReachTime(std::size_t index, int count) {

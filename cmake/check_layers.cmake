@@ -11,7 +11,7 @@ set(allowed_maze "")
 set(allowed_res "")
 set(allowed_platform res)
 set(allowed_ui control trace maze platform res)
-set(allowed_export ui trace maze)
+set(allowed_export ui trace maze platform res)
 set(allowed_app ui control demo trace maze platform res export)
 set(without_qt trace demo)
 

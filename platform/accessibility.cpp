@@ -358,9 +358,10 @@ void TellSelection(CWnd& listing, int from, int to) {
 bool HoldAccessibleEvents(CWnd& window, bool hold) {
     static bool held = false;
     const bool wasHeld = held;
-    if (hold == held || (hold && !window.GetSafeHwnd())) return wasHeld;
+    if (hold && !window.GetSafeHwnd()) return wasHeld;
+    g_heldWindow = hold ? window.GetSafeHwnd() : nullptr;  // a window closed while held leaves its place
+    if (hold == held) return wasHeld;
     held = hold;
-    g_heldWindow = hold ? window.GetSafeHwnd() : nullptr;
     if (hold)
         g_unheldHandler = QAccessible::installUpdateHandler(HoldingHandler);
     else

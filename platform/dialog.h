@@ -42,6 +42,7 @@ inline constexpr int VK_LEFT = 0x25;
 inline constexpr int VK_UP = 0x26;
 inline constexpr int VK_RIGHT = 0x27;
 inline constexpr int VK_DOWN = 0x28;
+inline constexpr int VK_E = 0x45;
 inline constexpr int VK_G = 0x47;
 inline constexpr int VK_F2 = 0x71;
 inline constexpr int VK_F5 = 0x74;

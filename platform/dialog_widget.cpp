@@ -80,6 +80,8 @@ int VirtualKey(int key) {
         return VK_END;
     case Qt::Key_Pause:
         return VK_PAUSE;
+    case Qt::Key_E:
+        return VK_E;
     case Qt::Key_G:
         return VK_G;
     case Qt::Key_F2:

@@ -1,6 +1,7 @@
 #include "platform/pixel_batch.h"
 
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -11,8 +12,10 @@
 namespace {
 
 // A whole number of device pixels per pixel maps every pixel onto whole
-// device pixels, as the painter maps a fill; any other scale goes straight.
+// device pixels, as the painter maps a fill; any other scale goes straight,
+// and so does a page, which keeps the fills and lines themselves.
 int WholeScale(const QPainter& painter) {
+    if (painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf) return 0;
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
     return ratio >= 1 && ratio == std::floor(ratio) ? int(ratio) : 0;
 }

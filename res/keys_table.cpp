@@ -26,6 +26,13 @@ constexpr std::array kKeys = {
              QT_TRANSLATE_NOOP("Text", "Fragt nach der Nummer eines Schritts und zeigt ihn. Die Leiste mit „Schritt N von M“ "
                       "unter den Feldern tut dasselbe mit einem Klick oder Ziehen."),
              KeyHint::Step},
+    KeyEntry{QT_TRANSLATE_NOOP("Text", "Strg+E"), QT_TRANSLATE_NOOP("Text", "Exportieren: Bild, Animation, Handout"),
+             QT_TRANSLATE_NOOP("Text", "Fragt, was vom Lauf in eine Datei soll (auch im Menü des Fensters): das Bild des "
+                      "gezeigten Schritts (PNG), die Schritte von einem bis zu einem anderen als Animation, "
+                      "die sich wiederholt (GIF), oder ein Handout (PDF, A4) mit einer Seite je gewähltem "
+                      "Schritt: Bild, Listing, Felder und Tiefe. In einer Pause, nach dem Lauf oder im "
+                      "Rückblick; vor dem ersten Lauf tut es nichts, und Start wartet, bis der Export endet."),
+             KeyHint::StartAndStep},
     KeyEntry{QT_TRANSLATE_NOOP("Text", "F9, Doppelklick auf eine Zeile"), QT_TRANSLATE_NOOP("Text", "Haltepunkt in der Zeile setzen oder löschen"),
              QT_TRANSLATE_NOOP("Text", "Setzt oder löscht einen Haltepunkt auf der Zeile des Listings mit dem Tastaturfokus, "
                       "für den nächsten Start gemerkt. Ein Lauf hält bei jeder Geschwindigkeit am "
@@ -158,7 +165,7 @@ Text PromptsExplained() {
 Text KeysToolTip(KeyHint hint) {
     Text tip;
     for (const KeyEntry& key : kKeys) {
-        if (key.hint != hint) continue;
+        if (key.hint != hint && key.hint != KeyHint::StartAndStep) continue;
         if (!tip.Empty()) tip += "\n";
         tip += Text::Tr(key.action) + ": " + Text::Tr(key.keys);
     }

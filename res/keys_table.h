@@ -8,7 +8,7 @@
 #include "res/text.h"
 
 // Which button's tooltip names the key.
-enum class KeyHint { None, Start, Step };
+enum class KeyHint { None, Start, Step, StartAndStep };
 
 struct KeyEntry {
     const char* keys;         // as the German desktop names them

@@ -10,6 +10,7 @@ constexpr int IDS_PRESENTER_MODE = 104;
 constexpr int IDS_CALLVIEW = 105;
 constexpr int IDS_LANGUAGE = 106;
 constexpr int IDS_LANGUAGE_SYSTEM = 107;
+constexpr int IDS_EXPORT = 112;
 constexpr int IDR_MAINFRAME = 128;
 
 // The window commands of every system menu.
@@ -51,6 +52,8 @@ constexpr unsigned IDM_ABOUTBOX = 0x0010;
 constexpr unsigned IDM_PRESENTER_MODE = 0x0020;
 // The system-menu entry that shows and hides the call view.
 constexpr unsigned IDM_CALLVIEW = 0x0030;
+// The entry that exports the run.
+constexpr unsigned IDM_EXPORT = 0x0070;
 
 // Commands of the keys that zoom the listing.
 constexpr int ID_ZOOM_IN = 32771;

@@ -13,6 +13,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_ABOUTBOX, QT_TRANSLATE_NOOP("Text", "Inf&o über Labyrinth...")},
     {IDS_PRESENTER_MODE, QT_TRANSLATE_NOOP("Text", "&Präsentationsmodus\tF11")},
     {IDS_CALLVIEW, QT_TRANSLATE_NOOP("Text", "&Aufrufe\tF2")},
+    {IDS_EXPORT, QT_TRANSLATE_NOOP("Text", "&Exportieren…\tStrg+E")},
     {IDS_LANGUAGE, QT_TRANSLATE_NOOP("Text", "Sp&rache")},
     {IDS_LANGUAGE_SYSTEM, QT_TRANSLATE_NOOP("Text", "Wie das &System")},
     {IDS_RESTORE, QT_TRANSLATE_NOOP("Text", "&Wiederherstellen")},

@@ -20,6 +20,7 @@ read -r -u 3 display
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$settings
 QT_QPA_PLATFORM=offscreen build-bench/bench/labyrinth-bench-paint
 QT_QPA_PLATFORM=offscreen build-bench/bench/labyrinth-bench-log
+QT_QPA_PLATFORM=offscreen build-bench/bench/labyrinth-bench-export
 build-bench/bench/labyrinth-bench-window "$repeats"
 build-bench/bench/labyrinth-bench-startup
 echo "A screen reader's bridge:"

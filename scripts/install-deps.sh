@@ -22,6 +22,7 @@ run_packages=(
   fonts-dejavu-core
   fonts-liberation
   qt6-wayland
+  libgif-dev
 )
 test_packages=(
   clang
@@ -43,6 +44,7 @@ test_packages=(
   dbus-daemon
   at-spi2-core
   python3-pyatspi
+  poppler-utils
 )
 package_packages=(
   dpkg-dev

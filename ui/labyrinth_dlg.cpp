@@ -216,6 +216,7 @@ bool CLabyrinthDlg::OnInitDialog() {
     m_languageMenu.AppendMenuEntry();
     m_presenterMode.AppendMenuEntry();
     if (CMenu* menu = GetSystemMenu()) menu->AppendMenu(IDM_CALLVIEW, LoadResourceString(IDS_CALLVIEW));
+    AppendExportEntry();
     AppendAboutEntry();
     SetIcon(m_hIcon);
     SetWindowText("Labyrinth (Kap. 7.6.2)");
@@ -347,6 +348,10 @@ void CLabyrinthDlg::Relayout() {
 
 void CLabyrinthDlg::OnSysCommand(unsigned id) {
     if (m_presenterMode.OnSysCommand(id)) return;
+    if ((id & 0xFFF0) == IDM_EXPORT) {
+        Export();
+        return;
+    }
     if ((id & 0xFFF0) == IDM_CALLVIEW) {
         m_callView.Toggle();
         return;
@@ -437,6 +442,8 @@ bool CLabyrinthDlg::PreTranslateMessage(const KeyMessage& message) {
     case KeyAction::CallView:
         m_callView.Toggle();
         return true;
+    case KeyAction::Export:
+        return Export();
     case KeyAction::None:
         return false;
     default:
@@ -514,5 +521,22 @@ bool CLabyrinthDlg::OnToolHitTest(Point point, ToolInfo& info) {
 bool CLabyrinthDlg::OnMouseWheel(unsigned flags, int delta) {
     if (!(flags & MK_CONTROL)) return false;
     m_listingZoom.OnWheel(delta);
+    return true;
+}
+
+void CLabyrinthDlg::AppendExportEntry() {
+    if (CMenu* menu = GetSystemMenu()) menu->AppendMenu(IDM_EXPORT, LoadResourceString(IDS_EXPORT));
+}
+
+// Nothing to export before a run, nor while one goes on by itself; no run
+// starts until the export has ended.
+bool CLabyrinthDlg::Export() {
+    const int count = int(g_runLog.Count());
+    if (!m_exportHandler || count == 0 || !m_lookBack.CanMove()) return false;
+    const bool startEnabled = m_start.IsWindowEnabled();
+    m_start.EnableWindow(false);
+    const int shown = std::min(m_lookBack.ShownIndex(), count - 1);
+    m_exportHandler({*this, int(g_runLog.Dropped()) + shown + 1, MazeArea(), GetBackgroundColor()});
+    m_start.EnableWindow(startEnabled);
     return true;
 }

@@ -11,6 +11,7 @@
 #include "ui/breakpoints.h"
 #include "ui/call_view.h"
 #include "ui/cell_cursor.h"
+#include "ui/export_subject.h"
 #include "ui/language_menu.h"
 #include "ui/listing_zoom.h"
 #include "ui/look_back.h"
@@ -46,6 +47,9 @@ public:
     // Every trace point of the current or last run.
     const RunLog& History() const { return g_runLog; }
     CallView& Calls() { return m_callView; }
+    // What Ctrl+E and the menu's entry call; set by the program's start-up,
+    // as the export lies above the window.
+    void SetExportHandler(ExportHandler handler) { m_exportHandler = std::move(handler); }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -96,6 +100,8 @@ private:
     void Relayout();
     // Enter and Escape close the window only when nothing would be lost.
     bool KeepsOpen() const;
+    void AppendExportEntry();
+    bool Export();
 
     CStatic m_mazeFrame;
     CStatic m_labelZielZ;
@@ -130,8 +136,8 @@ private:
     PresenterMode m_presenterMode{*this, m_listingZoom};
     PromptTyping m_promptTyping{*this};
     LanguageMenu m_languageMenu{*this};
-    CStatic* m_noteShown = nullptr;
-    CellCursor m_cellCursor;  // the one note the window shows, if any
+    CStatic* m_noteShown = nullptr;  // the one note the window shows, if any
+    CellCursor m_cellCursor;
     RunTelling m_telling{{*this,
                           m_sourceList,
                           m_mazeFrame,
@@ -140,4 +146,5 @@ private:
                           m_speed,
                           [this]() -> const ShownTracePoint& { return ShownNow(); },
                           [this] { return MazeArea(); }}};
+    ExportHandler m_exportHandler;
 };

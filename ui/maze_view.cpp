@@ -1,5 +1,7 @@
 #include "ui/maze_view.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -235,4 +237,10 @@ void PaintMaze(CDC& dc, const ShownTracePoint& shown, const Rect& area, const Ma
     }
     dc.SelectObject(keptPen);
     dc.SelectObject(kept);
+}
+
+void PaintMazePicture(QPainter& painter, const ShownTracePoint& shown, const Rect& area, Color background) {
+    painter.fillRect(ToQRect(area), ToQColor(background));
+    CDC dc(painter);
+    PaintMaze(dc, shown, area, MazeContrastOn(background, false), StrokeWidth(false, 100));
 }

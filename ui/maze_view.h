@@ -45,3 +45,8 @@ int StrokeWidth(bool presenterMode, int zoomPercent);
 void PaintMaze(CDC& dc, const ShownTracePoint& shown, const Rect& area);
 void PaintMaze(CDC& dc, const ShownTracePoint& shown, const Rect& area, const MazeContrast& contrast,
                int strokeWidth);
+
+// The picture alone, away from the window (on an image, a page): the maze
+// area erased to the window's background, then painted as the window
+// outside presenter mode paints it on that background.
+void PaintMazePicture(QPainter& painter, const ShownTracePoint& shown, const Rect& area, Color background);

@@ -13,6 +13,7 @@ KeyAction ControlKeyAction(const KeyMessage& message) {
     if (message.shift) return KeyAction::None;
     if (message.key == VK_F10) return KeyAction::RunToCursor;
     if (message.key == VK_G) return KeyAction::GoToStep;
+    if (message.key == VK_E) return KeyAction::Export;
     return KeyAction::None;
 }
 

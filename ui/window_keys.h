@@ -5,7 +5,7 @@
 // Right and Left) step and go back too, except on the sliders and the
 // listing, which keep them outside presenter mode, as they keep Home and End
 // always. Home, End and Ctrl+G move through the run; F9, F8, Ctrl+F10 and
-// Pause stop and go on. Enter and Escape ask to close the window; in
+// Pause stop and go on; Ctrl+E exports. Enter and Escape ask to close the window; in
 // presenter mode Escape leaves it instead.
 
 #include "platform/dialog.h"
@@ -29,6 +29,7 @@ enum class KeyAction {
     StepOver,
     StepOut,
     CallView,
+    Export,
 };
 
 KeyAction WindowKeyAction(const KeyMessage& message, bool presenterMode);

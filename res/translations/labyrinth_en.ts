@@ -462,34 +462,6 @@ Keys in the window:
 </translation>
     </message>
     <message>
-        <source>Aufruf: labyrinth-trace [--depth]
-Macht einen ganzen Vorführlauf von labyrinth im aktuellen Ordner ohne Fenster:
-es liest laby.txt, der Dialog der Konsole geht über Standardeingabe und
--ausgabe, und jeder Schritt geht als eine Zeile an die Standardfehlerausgabe:
-  T &lt;listing row&gt; &lt;maze row&gt; &lt;maze column&gt; &lt;m_nStartZ&gt; &lt;m_nStartS&gt; &lt;m_nZielZ&gt; &lt;m_nZielS&gt;
-  S &lt;listing row&gt;
-  F
-
-  --depth    an jede T-Zeile die Tiefe anhängen: die aktiven Aufrufe von weg
-             an diesem Schritt (1 im ersten Aufruf, 0 außerhalb der Suche)
-  --help     diese Hilfe ausgeben und beenden
-  --version  die Version ausgeben und beenden
-</source>
-        <translation>Usage: labyrinth-trace [--depth]
-Runs one whole demonstration run of labyrinth in the current folder without a
-window: it reads laby.txt, the console dialogue goes through standard input
-and output, and every trace point goes to standard error as one line:
-  T &lt;listing row&gt; &lt;maze row&gt; &lt;maze column&gt; &lt;m_nStartZ&gt; &lt;m_nStartS&gt; &lt;m_nZielZ&gt; &lt;m_nZielS&gt;
-  S &lt;listing row&gt;
-  F
-
-  --depth    append to every T line the depth: the active calls of weg at
-             that trace point (1 in the first call, 0 outside the search)
-  --help     print this help and exit
-  --version  print the version and exit
-</translation>
-    </message>
-    <message>
         <source>unbekannte Option</source>
         <translation>unknown option</translation>
     </message>
@@ -554,6 +526,236 @@ Try &apos;labyrinth-trace --help&apos; for more information.
     <message>
         <source>Schließt das Fenster, nur solange kein Lauf läuft, kein Rückblick offen und der Präsentationsmodus aus ist; im Präsentationsmodus verlässt Esc ihn, und die Eingabetaste tut nichts.</source>
         <translation>Closes the window, only while no run is in progress, no look back is open and presenter mode is off; in presenter mode Escape leaves presenter mode and Enter does nothing.</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>&amp;Bild (PNG) von Schritt %1</source>
+        <translation>&amp;Picture (PNG) of step %1</translation>
+    </message>
+    <message>
+        <source>&amp;Animation (GIF)</source>
+        <translation>&amp;Animation (GIF)</translation>
+    </message>
+    <message>
+        <source>&amp;Handout (PDF, A4)</source>
+        <translation>&amp;Handout (PDF, A4)</translation>
+    </message>
+    <message>
+        <source>Von Schritt</source>
+        <translation>From step</translation>
+    </message>
+    <message>
+        <source>bis Schritt</source>
+        <translation>to step</translation>
+    </message>
+    <message>
+        <source>Zeit je Schritt</source>
+        <translation>Time per step</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>bei jedem Haltepunkt</source>
+        <translation>at every breakpoint</translation>
+    </message>
+    <message>
+        <source>jeder N-te Schritt, N =</source>
+        <translation>every N-th step, N =</translation>
+    </message>
+    <message>
+        <source>diese Schritte:</source>
+        <translation>these steps:</translation>
+    </message>
+    <message>
+        <source>Seiten</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>GIF-Animationen (*.gif)</source>
+        <translation>GIF animations (*.gif)</translation>
+    </message>
+    <message>
+        <source>PDF-Dokumente (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Die Datei wird geschrieben …</source>
+        <translation>Writing the file …</translation>
+    </message>
+    <message>
+        <source>Schritt %1 gibt es nicht: der Lauf hat die Schritte %2 bis %3.</source>
+        <translation>There is no step %1: the run has steps %2 to %3.</translation>
+    </message>
+    <message>
+        <source>Von Schritt %1 bis Schritt %2 ist kein Schritt.</source>
+        <translation>From step %1 to step %2 there is no step.</translation>
+    </message>
+    <message>
+        <source>Für das Handout ist kein Schritt gewählt.</source>
+        <translation>No step is chosen for the handout.</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht geschrieben werden: %2</source>
+        <translation>%1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>Die Größe muss zwischen 1 und %1 liegen, nicht %2.</source>
+        <translation>The size must be from 1 to %1, not %2.</translation>
+    </message>
+    <message>
+        <source>Die Zeit je Schritt muss zwischen %1 und %2 ms liegen, nicht %3.</source>
+        <translation>The time per step must be from %1 to %2 ms, not %3.</translation>
+    </message>
+    <message>
+        <source>Es gibt noch keinen Lauf.</source>
+        <translation>There has been no run yet.</translation>
+    </message>
+    <message>
+        <source>Labyrinth: %1, Start %2 %3, Ziel %4 %5</source>
+        <translation>Maze: %1, start %2 %3, goal %4 %5</translation>
+    </message>
+    <message>
+        <source>Tiefe = %1</source>
+        <translation>depth = %1</translation>
+    </message>
+    <message>
+        <source>Labyrinth: Handout</source>
+        <translation>Labyrinth: handout</translation>
+    </message>
+    <message>
+        <source>Strg+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>Exportieren: Bild, Animation, Handout</source>
+        <translation>Export: picture, animation, handout</translation>
+    </message>
+    <message>
+        <source>Fragt, was vom Lauf in eine Datei soll (auch im Menü des Fensters): das Bild des gezeigten Schritts (PNG), die Schritte von einem bis zu einem anderen als Animation, die sich wiederholt (GIF), oder ein Handout (PDF, A4) mit einer Seite je gewähltem Schritt: Bild, Listing, Felder und Tiefe. In einer Pause, nach dem Lauf oder im Rückblick; vor dem ersten Lauf tut es nichts, und Start wartet, bis der Export endet.</source>
+        <translation>Asks what of the run to write to a file (also in the window&apos;s menu): the picture of the step shown (PNG), the steps from one to another as a looping animation (GIF), or a handout (PDF, A4) with a page for each chosen step: picture, listing, fields and depth. In a pause, after the run or in the look back; before the first run it does nothing, and Start waits until the export has ended.</translation>
+    </message>
+    <message>
+        <source>&amp;Exportieren…	Strg+E</source>
+        <translation>&amp;Export…	Ctrl+E</translation>
+    </message>
+    <message>
+        <source>nur eine von --png, --gif und --pdf, gegeben</source>
+        <translation>only one of --png, --gif and --pdf, given</translation>
+    </message>
+    <message>
+        <source> gilt nur mit --png oder --pdf</source>
+        <translation> goes only with --png or --pdf</translation>
+    </message>
+    <message>
+        <source> gilt nur mit %1</source>
+        <translation> goes only with %1</translation>
+    </message>
+    <message>
+        <source>--png braucht --at N</source>
+        <translation>--png needs --at N</translation>
+    </message>
+    <message>
+        <source>--png nimmt mit --at eine Zahl</source>
+        <translation>--png takes one number with --at</translation>
+    </message>
+    <message>
+        <source>--pdf nimmt --every oder --at, nicht beide</source>
+        <translation>--pdf takes --every or --at, not both</translation>
+    </message>
+    <message>
+        <source>--every nimmt eine Zahl ab 1, nicht %1</source>
+        <translation>--every takes a number from 1, not %1</translation>
+    </message>
+    <message>
+        <source>Aufruf: labyrinth-trace [--depth] [--png DATEI --at N | --gif DATEI ... | --pdf DATEI ...]
+Macht einen ganzen Vorführlauf von labyrinth im aktuellen Ordner ohne Fenster:
+es liest laby.txt, der Dialog der Konsole geht über Standardeingabe und
+-ausgabe, und jeder Schritt geht als eine Zeile an die Standardfehlerausgabe:
+  T &lt;listing row&gt; &lt;maze row&gt; &lt;maze column&gt; &lt;m_nStartZ&gt; &lt;m_nStartS&gt; &lt;m_nZielZ&gt; &lt;m_nZielS&gt;
+  S &lt;listing row&gt;
+  F
+
+  --depth    an jede T-Zeile die Tiefe anhängen: die aktiven Aufrufe von weg
+             an diesem Schritt (1 im ersten Aufruf, 0 außerhalb der Suche)
+  --help     diese Hilfe ausgeben und beenden
+  --version  die Version ausgeben und beenden
+
+Nach dem Lauf, mit Schritten gezählt wie „Schritt N von M“ (ab 1):
+  --png DATEI --at N   das Bild des Labyrinths bei Schritt N (339 x 381)
+  --gif DATEI          eine Animation der Schritte, die sich wiederholt:
+      --from N --to M  von Schritt N bis M (Vorgabe: der ganze Lauf)
+      --delay MS       Millisekunden je Schritt, 10 bis 10000 (Vorgabe: 100)
+      --scale K        K-fache Größe, 1 bis 4 (Vorgabe: 2)
+  --pdf DATEI          ein Handout (A4), eine Seite je Schritt:
+      --every N        jeder N-te Schritt (Vorgabe: zehn über den Lauf verteilt)
+      --at N,M,...     diese Schritte
+</source>
+        <translation>Usage: labyrinth-trace [--depth] [--png FILE --at N | --gif FILE ... | --pdf FILE ...]
+Runs one whole demonstration run of labyrinth in the current folder without a
+window: it reads laby.txt, the console dialogue goes through standard input
+and output, and every trace point goes to standard error as one line:
+  T &lt;listing row&gt; &lt;maze row&gt; &lt;maze column&gt; &lt;m_nStartZ&gt; &lt;m_nStartS&gt; &lt;m_nZielZ&gt; &lt;m_nZielS&gt;
+  S &lt;listing row&gt;
+  F
+
+  --depth    append to every T line the depth: the active calls of weg at
+             that trace point (1 in the first call, 0 outside the search)
+  --help     print this help and exit
+  --version  print the version and exit
+
+After the run, with steps counted as &quot;Schritt N von M&quot; counts them (from 1):
+  --png FILE --at N    the maze picture at step N (339 x 381)
+  --gif FILE           an animation of the steps, looping:
+      --from N --to M  from step N to M (default: the whole run)
+      --delay MS       milliseconds per step, 10 to 10000 (default: 100)
+      --scale K        K times the size, 1 to 4 (default: 2)
+  --pdf FILE           a handout (A4), a page for each step:
+      --every N        every N-th step (default: ten spread over the run)
+      --at N,M,...     these steps
+</translation>
+    </message>
+    <message>
+        <source>labyrinth-trace: %1
+Mehr dazu mit &apos;labyrinth-trace --help&apos;.
+</source>
+        <translation>labyrinth-trace: %1
+Try &apos;labyrinth-trace --help&apos; for more information.
+</translation>
+    </message>
+    <message>
+        <source>braucht einen Wert:</source>
+        <translation>needs a value:</translation>
+    </message>
+    <message>
+        <source>labyrinth-trace: %1
+</source>
+        <translation>labyrinth-trace: %1
+</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>braucht Zahlen mit Kommas dazwischen, gegeben</source>
+        <translation>needs numbers separated by commas, given</translation>
+    </message>
+    <message>
+        <source>braucht eine Zahl, gegeben</source>
+        <translation>needs a number, given</translation>
+    </message>
+    <message>
+        <source>Was das Programm ausgibt; hier werden Start und Ziel eingetippt</source>
+        <translation>What the program prints; the start and goal are typed here</translation>
     </message>
     <message>
         <source>Wand</source>
@@ -641,15 +843,11 @@ Try &apos;labyrinth-trace --help&apos; for more information.
     </message>
     <message>
         <source>Der Quelltext des Programms; markiert ist die Zeile, die gerade läuft</source>
-        <translation>The program&apos;s source; the highlighted row is the one running now</translation>
+        <translation>The program's source; the highlighted row is the one running now</translation>
     </message>
     <message>
         <source>Labyrinth</source>
         <translation>Maze</translation>
-    </message>
-    <message>
-        <source>Was das Programm ausgibt; hier werden Start und Ziel eingetippt</source>
-        <translation>What the program prints; the start and goal are typed here</translation>
     </message>
 </context>
 </TS>

@@ -75,7 +75,7 @@ for target in /dev/full closed; do
 done
 
 # The command line: help and version print and exit, anything else is refused.
-"$driver" --help > out.txt && head -n 1 out.txt | grep -qx 'Usage: labyrinth-trace \[--depth\]' || fail "--help: $(cat out.txt)"
+"$driver" --help > out.txt && head -n 1 out.txt | grep -q '^Usage: labyrinth-trace \[--depth\] \[--png FILE --at N' || fail "--help: $(cat out.txt)"
 "$driver" -h | cmp -s - out.txt || fail "-h is not --help"
 "$driver" --version | grep -qx 'labyrinth-trace [0-9.]*' || fail "--version"
 "$driver" --depth --version | grep -qx 'labyrinth-trace [0-9.]*' || fail "--depth --version"
@@ -84,4 +84,52 @@ for arguments in --bogus "--version --bogus" "--bogus --help" "--depth maze" maz
   [ $status = 2 ] && [ ! -s out.txt ] && grep -q "Try 'labyrinth-trace --help'" err.txt \
     || fail "$arguments: status $status, $(cat out.txt err.txt)"
 done
+# Exports after the run: the files, and the run's lines as without them.
+printf '#####\n#   #\n#####\n' > laby.txt
+printf '1 3\n1 1\n' | "$driver" > plain-out.txt 2> plain-trace.txt
+for export in "--png p.png --at 12" "--gif a.gif" "--gif b.gif --from 3 --to 9 --delay 10 --scale 1" \
+              "--pdf h.pdf" "--pdf i.pdf --every 5" "--pdf j.pdf --at 1,20"; do
+  status=0; printf '1 3\n1 1\n' | "$driver" $export > out.txt 2> trace.txt || status=$?
+  [ $status = 0 ] || fail "$export: status $status, $(cat trace.txt)"
+  cmp -s out.txt plain-out.txt && cmp -s trace.txt plain-trace.txt || fail "$export changed the run's output"
+done
+file p.png | grep -q 'PNG image data, 339 x 381' || fail "picture: $(file p.png)"
+file a.gif | grep -q 'GIF image data, version 89a, 678 x 762' || fail "animation: $(file a.gif)"
+file b.gif | grep -q 'GIF image data, version 89a, 339 x 381' || fail "animation at 1 x: $(file b.gif)"
+for pdf in h:10 i:4 j:2; do
+  pages=$(pdftotext "${pdf%:*}.pdf" - | tr '\f' '\n' | grep -c '^Step [0-9]* of 20$')
+  [ "$pages" = "${pdf#*:}" ] || fail "${pdf%:*}.pdf: $pages pages"
+done
+
+# Refused, with status 2 and no file: bad options before the run, steps the
+# run does not have after it; a file that cannot be written: status 1.
+while IFS='|' read -r arguments message; do
+  rm -f x.*
+  status=0; printf '1 3\n1 1\n' | "$driver" $arguments > /dev/null 2> err.txt || status=$?
+  expected=2; [[ "$arguments" == *nowhere* ]] && expected=1
+  [ $status = $expected ] && [ -z "$(ls x.* 2> /dev/null)" ] && grep -q -- "$message" err.txt \
+    || fail "$arguments: status $status, $(ls x.* 2> /dev/null) $(cat err.txt)"
+done <<'CASES'
+--png x.png|--png needs --at N
+--png x.png --at 21|There is no step 21: the run has steps 1 to 20.
+--png x.png --at 0|There is no step 0
+--png x.png --at 1,2|--png takes one number with --at
+--gif x.gif --scale 5|The size must be from 1 to 4, not 5.
+--gif x.gif --scale 0|The size must be from 1 to 4, not 0.
+--gif x.gif --delay 9|The time per step must be from 10 to 10000 ms, not 9.
+--gif x.gif --delay 10001|The time per step must be from 10 to 10000 ms, not 10001.
+--gif x.gif --from 9 --to 3|From step 9 to step 3 there is no step.
+--gif x.gif --to 21|There is no step 21
+--gif x.gif --from two|needs a number, given --from two
+--gif x.gif --delay|needs a value: --delay
+--gif x.gif --every 2|--every goes only with --pdf
+--delay 100|--delay goes only with --gif
+--gif x.gif --pdf x.pdf|only one of --png, --gif and --pdf
+--pdf x.pdf --every 0|--every takes a number from 1, not 0
+--pdf x.pdf --every 2 --at 1|--pdf takes --every or --at, not both
+--pdf x.pdf --at 1,,2|needs numbers separated by commas, given --at 1,,2
+--pdf x.pdf --at 3,99|There is no step 99
+--pdf x.pdf --scale 2|--scale goes only with --gif
+--gif nowhere/x.gif|nowhere/x.gif could not be written
+CASES
 echo "trace driver: all checks passed"

@@ -14,7 +14,7 @@ trap 'rm -rf "$work"' EXIT
 cpack -G DEB --config "$build/CPackConfig.cmake" -D CPACK_PACKAGING_INSTALL_PREFIX=/usr -B "$work" > "$work/cpack.log" || fail "cpack: $(cat "$work/cpack.log")"
 deb=$(ls "$work"/labyrinth_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqt6gui6 libc6 qt6-qpa-plugins fonts-liberation; do
+for package in libqt6widgets6 libqt6gui6 libgif7 libc6 qt6-qpa-plugins fonts-liberation; do
   [[ ", $depends," == *", $package"[\ ,]* ]] || fail "$package missing from Depends: $depends"
 done
 contents=$(dpkg-deb -c "$deb")

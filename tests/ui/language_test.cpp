@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "control/worker_thread.h"
+#include "export/export_dialog.h"
 #include "platform/language.h"
 #include "platform/shown_text.h"
 #include "run_probe.h"
@@ -233,6 +234,9 @@ private slots:
         dialog.GetSafeHwnd()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dialog.GetSafeHwnd()));
         InModal([&] { MenuEntry(SystemMenu(dialog), "Inf&o über Labyrinth...")->trigger(); },
+                [&](QWidget*) { CheckNoFaults(); });
+        dialog.SetExportHandler(ShowExportDialog);
+        InModal([&] { QTest::keyClick(dialog.GetSafeHwnd(), Qt::Key_E, Qt::ControlModifier); },
                 [&](QWidget*) { CheckNoFaults(); });
         QString title;
         QStringList buttons;
