@@ -7,8 +7,9 @@
 #include <QPointer>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <limits>
 #include <map>
-#include <memory>
 #include <utility>
 
 #include "platform/shown_text.h"
