@@ -203,6 +203,16 @@ def main():
                                text=True).stdout.split()
     check(bool(window_id), "the window is on the display")
     subprocess.run(["xdotool", "windowfocus", "--sync", window_id[0]], check=False)
+
+    # A look back: its note is told as a name, the position bar as the first step.
+    program.events = []
+    subprocess.run(["xdotool", "key", "Home"], check=False)
+    noted = lambda: any(e[0] == "object:property-change:accessible-name" and e[1][1].startswith("Rückblick: Schritt 1 ")
+                        for e in program.events)
+    check(program.serve(10, noted), "the look back's note is told")
+    check(position.description.startswith("Schritt 1 von "), "the position bar says: " + position.description)
+    subprocess.run(["xdotool", "key", "End", "Next"], check=False)  # back to the window after the run
+    program.serve(10, lambda: position.description.startswith("Ende"))
     subprocess.run(["xdotool", "key", "Escape"], check=False)
     try:
         code = program.process.wait(timeout=10)
