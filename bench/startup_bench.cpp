@@ -3,7 +3,9 @@
 // being mapped, and the resident memory once it shows, against a minimal Qt
 // Widgets window started the same way (this program with --minimal-window),
 // and against the same window with one line of text in the dialogs' font
-// (--minimal-text-window): what loading fonts alone costs.
+// (--minimal-text-window): what loading fonts alone costs. Then the time
+// from the close box (the window manager's request to close) to the
+// process's end, against the minimal window's.
 
 #include <QApplication>
 #include <QFont>
@@ -34,6 +36,7 @@ constexpr int kRepeats = 9;
 struct Start {
     double microsecondsToMap;
     double residentKilobytes;
+    double microsecondsToClose;
 };
 
 double ResidentKilobytes(pid_t pid) {
@@ -43,19 +46,44 @@ double ResidentKilobytes(pid_t pid) {
     return 0;
 }
 
-// Waits for the first top-level window to be mapped; false after ten seconds.
-bool WaitForMap(Display* display) {
+// Waits for the first top-level window to be mapped; 0 after ten seconds.
+Window WaitForMap(Display* display) {
     const auto deadline = BenchClock::now() + std::chrono::seconds(10);
     while (BenchClock::now() < deadline) {
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify) return true;
+            if (event.type == MapNotify) return event.xmap.window;
         }
         pollfd readable{ConnectionNumber(display), POLLIN, 0};
         poll(&readable, 1, 10);
     }
-    return false;
+    return 0;
+}
+
+// Asks the window to close, as its close box does, and waits for the
+// program to end; ended by a signal after ten seconds.
+double MicrosecondsToClose(Display* display, Window window, pid_t pid) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    const auto started = BenchClock::now();
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+    const auto deadline = started + std::chrono::seconds(10);
+    while (waitpid(pid, nullptr, WNOHANG) == 0) {
+        if (BenchClock::now() > deadline) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+            throw std::runtime_error("the window closed, but the program did not end");
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return MicrosecondsSince(started);
 }
 
 // Starts the program on a pseudo-terminal as a shell would, in the folder.
@@ -78,16 +106,16 @@ Start Measure(Display* display, const std::vector<std::string>& command, const s
         while (read(terminal, buffer, sizeof buffer) > 0) {
         }
     });
-    if (!WaitForMap(display)) throw std::runtime_error(command[0] + " mapped no window");
+    const Window window = WaitForMap(display);
+    if (!window) throw std::runtime_error(command[0] + " mapped no window");
     const double toMap = MicrosecondsSince(started);
     // Once it has settled on the screen.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const double resident = ResidentKilobytes(pid);
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    const double toClose = MicrosecondsToClose(display, window, pid);
     close(terminal);
     drain.join();
-    return {toMap, resident};
+    return {toMap, resident, toClose};
 }
 
 int MinimalWindow(int argc, char* argv[], bool withText) {
@@ -121,6 +149,7 @@ int main(int argc, char* argv[]) {
     const std::string self = std::filesystem::canonical("/proc/self/exe");
 
     std::vector<double> programTimes, minimalTimes, textTimes, programMemory, minimalMemory, textMemory;
+    std::vector<double> programClosing, minimalClosing;
     for (int i = 0; i < kRepeats; ++i) {
         const Start program = Measure(display, {LABYRINTH_PROGRAM}, folder);
         const Start minimal = Measure(display, {self, "--minimal-window"}, folder);
@@ -131,6 +160,8 @@ int main(int argc, char* argv[]) {
         programMemory.push_back(program.residentKilobytes);
         minimalMemory.push_back(minimal.residentKilobytes);
         textMemory.push_back(text.residentKilobytes);
+        programClosing.push_back(program.microsecondsToClose);
+        minimalClosing.push_back(minimal.microsecondsToClose);
     }
     std::printf("Start-up from a terminal, against a minimal Qt Widgets window:\n");
     PrintRatio("  exec to mapped window", programTimes, minimalTimes, "us");
@@ -138,6 +169,8 @@ int main(int argc, char* argv[]) {
     std::printf("The same, against that window with one line of text in the dialogs' font:\n");
     PrintRatio("  exec to mapped window", programTimes, textTimes, "us");
     PrintRatio("  resident memory once shown", programMemory, textMemory, "kB");
+    std::printf("Closing by the close box, against the minimal window:\n");
+    PrintRatio("  close request to the process's end", programClosing, minimalClosing, "us");
     std::filesystem::remove_all(folder);
     XCloseDisplay(display);
     return 0;

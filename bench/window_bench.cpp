@@ -15,6 +15,10 @@
 //   display frame;
 // - Step to highlight: from a click on Step to the listing's paint with the
 //   new highlight, against the bare window doing the same.
+// With --largest-runs N it only runs the largest maze N times at speed 10
+// and prints each run's microseconds on a line of its own: scripts/bench.sh
+// compares them with Qt's accessibility bridge on and off, each in a process
+// of its own, as the bridge is chosen when the application starts.
 
 #include <QApplication>
 #include <QLineEdit>
@@ -444,8 +448,14 @@ void StepToHighlight(CLabyrinthDlg& dialog, BareWindow& bare, const PseudoConsol
 
 }  // namespace
 
+void LargestRuns(CLabyrinthDlg& dialog, const PseudoConsole& console, int repeats) {
+    std::ofstream("laby.txt") << WindingCorridor();
+    for (int i = 0; i < repeats; ++i) std::fprintf(g_report, "%.0f\n", WindowRun(dialog, console, "1 1\n97 96\n"));
+}
+
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    const bool largestRuns = argc > 2 && std::string(argv[1]) == "--largest-runs";
     const PseudoConsole console;
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("labyrinth-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
@@ -457,16 +467,20 @@ int main(int argc, char* argv[]) {
     BareWindow bare;
     RunEventsUntil([&] { return dialog.GetSafeHwnd()->isVisible() && bare.isVisible(); });
 
-    const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-    TracePointCosts(dialog, bare, console,
-                    {{"7 x 7 perfect maze", PerfectMaze(7, 7, 1), "1 1\n5 5\n", repeats * 3},
-                     {"31 x 31 perfect maze", PerfectMaze(31, 31, 1), "1 1\n29 29\n", repeats * 2},
-                     {"99 x 97 perfect maze", PerfectMaze(99, 97, 1), "1 1\n97 95\n", repeats},
-                     {"99 x 98 winding corridor", WindingCorridor(), "1 1\n97 96\n", repeats}});
-    CallViewCost(dialog, console, repeats);
-    RowNumbersCost(dialog, console, repeats);
-    StepToHighlight(dialog, bare, console);
-    ShowAnyStep(dialog, console, repeats);
+    const int repeats = argc > 1 ? std::max(1, std::atoi(argv[largestRuns ? 2 : 1])) : 3;
+    if (largestRuns) {
+        LargestRuns(dialog, console, repeats);
+    } else {
+        TracePointCosts(dialog, bare, console,
+                        {{"7 x 7 perfect maze", PerfectMaze(7, 7, 1), "1 1\n5 5\n", repeats * 3},
+                         {"31 x 31 perfect maze", PerfectMaze(31, 31, 1), "1 1\n29 29\n", repeats * 2},
+                         {"99 x 97 perfect maze", PerfectMaze(99, 97, 1), "1 1\n97 95\n", repeats},
+                         {"99 x 98 winding corridor", WindingCorridor(), "1 1\n97 96\n", repeats}});
+        CallViewCost(dialog, console, repeats);
+        RowNumbersCost(dialog, console, repeats);
+        StepToHighlight(dialog, bare, console);
+        ShowAnyStep(dialog, console, repeats);
+    }
     std::filesystem::current_path(std::filesystem::temp_directory_path());
     std::filesystem::remove_all(folder);
     return 0;

@@ -117,6 +117,8 @@ ConsoleWindow::ConsoleWindow() {
     connect(m_notifier, &QSocketNotifier::activated, this, &ConsoleWindow::ReadMaster);
 
     ShowText(this, Text::Tr("Labyrinth - Konsole"));
+    ShowText(this, Text::Tr("Was das Programm ausgibt; hier werden Start und Ziel eingetippt"),
+             TextPart::AccessibleDescription);
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -144,11 +144,41 @@ QWidget* CreatePushButton(const ControlTemplate& control, QWidget* parent) {
     return button;
 }
 
+// A frame the window gives a tab stop shows the focus: its edge twice as
+// wide, in the highlight's colour.
+class StaticFrame : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QFrame::focusInEvent(event);
+        m_width = lineWidth();
+        m_palette = palette();
+        QPalette focused = m_palette;
+        const QColor highlight = m_palette.color(QPalette::Active, QPalette::Highlight);
+        for (const QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Light, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
+            focused.setColor(role, highlight);
+        setPalette(focused);
+        setLineWidth(2 * m_width);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QFrame::focusOutEvent(event);
+        setPalette(m_palette);
+        setLineWidth(m_width);
+    }
+
+private:
+    int m_width = 1;
+    QPalette m_palette;
+};
+
 // Only the frame's edge is drawn, one pixel wide: the inside shows what the
 // dialog paints, and clicks go through to the dialog. A sunken frame has the
 // style's shadow colour above and left, its light colour below and right.
 QWidget* CreateStaticFrame(const ControlTemplate& control, QWidget* parent) {
-    auto* frame = new QFrame(parent);
+    auto* frame = new StaticFrame(parent);
     if (Has(control, style::kSunken | style::kClientEdge)) {
         frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     } else {

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "platform/accessibility.h"
 #include "platform/device_context.h"
 #include "platform/frame_interval.h"
 #include "platform/shown_text.h"
@@ -38,6 +39,14 @@ public:
     }
 
     int Selection() const { return m_selection; }
+    int ColumnCount() const { return Columns(); }
+    const Text& Heading(int column) const { return m_headings[std::size_t(column)]; }
+    // A row's cell where it is painted, in the area's own coordinates.
+    Rect CellRect(int row, int column) const {
+        const QRect cell =
+            Cell(column, (row - verticalScrollBar()->value() + 1) * RowHeight()).translated(viewport()->pos());
+        return {cell.left(), cell.top(), cell.left() + cell.width(), cell.top() + cell.height()};
+    }
     // The headings and rows rows, the frame and a sideways scroll bar included.
     int HeightFor(int rows) const {
         return (rows + 1) * RowHeight() + 2 * frameWidth() + horizontalScrollBar()->sizeHint().height();
@@ -181,6 +190,7 @@ public:
         m_headline = new QLabel(this);
         m_headline->setTextFormat(Qt::PlainText);
         m_rows = new RowsArea(headings, m_source, owner);
+        ReadAsTable();
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(6, 6, 6, 6);
         layout->addWidget(m_headline);
@@ -204,6 +214,7 @@ public:
         m_frameTimer.stop();
         ShowText(m_headline, m_source.headline());
         m_rows->Refresh();
+        TellTableChanged(m_rows);
     }
 
     void RefreshNow() {
@@ -223,6 +234,17 @@ protected:
     }
 
 private:
+    // A screen reader reads the painted rows as a table with named columns.
+    void ReadAsTable() {
+        RowsArea* rows = m_rows;
+        MakeAccessibleTable(rows, {.rows = [this] { return std::max(0, m_source.rowCount()); },
+                                   .columns = [rows] { return rows->ColumnCount(); },
+                                   .cell = [this](int row, int column) { return Text(m_source.text(row, column)); },
+                                   .cellRect = [rows](int row, int column) { return rows->CellRect(row, column); },
+                                   .heading = [rows](int column) { return rows->Heading(column); },
+                                   .selectedRow = [rows] { return rows->Selection(); }});
+    }
+
     ListWindowSource m_source;
     QLabel* m_headline;
     RowsArea* m_rows;
@@ -233,6 +255,7 @@ void CListWindow::Create(CWnd& owner, const Text& title, const std::vector<Text>
                          ListWindowSource source) {
     m_widget = new ListWindowWidget(owner.GetSafeHwnd(), headings, std::move(source));
     ShowText(m_widget, title);
+    ShowText(&m_widget->Rows(), title, TextPart::AccessibleName);
     m_widget->Refresh();
 }
 

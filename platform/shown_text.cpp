@@ -17,6 +17,10 @@ void Apply(QObject* target, const Text& text, TextPart part) {
     auto* widget = qobject_cast<QWidget*>(target);
     if (part == TextPart::ToolTip) {
         if (widget) widget->setToolTip(value);
+    } else if (part == TextPart::AccessibleName) {
+        if (widget && widget->accessibleName() != value) widget->setAccessibleName(value);
+    } else if (part == TextPart::AccessibleDescription) {
+        if (widget && widget->accessibleDescription() != value) widget->setAccessibleDescription(value);
     } else if (auto* action = qobject_cast<QAction*>(target)) {
         action->setText(value);
     } else if (auto* button = qobject_cast<QAbstractButton*>(target)) {

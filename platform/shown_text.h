@@ -7,7 +7,8 @@
 
 class QObject;
 
-enum class TextPart { Text, ToolTip };
+// A control's name and description are what a screen reader reads of it.
+enum class TextPart { Text, ToolTip, AccessibleName, AccessibleDescription };
 
 // A widget's text (a window's caption, a control's label) or a menu entry's,
 // or a widget's tooltip.

@@ -24,3 +24,5 @@ QT_QPA_PLATFORM=offscreen build-bench/bench/labyrinth-bench-edit
 QT_QPA_PLATFORM=offscreen build-bench/bench/labyrinth-bench-export
 build-bench/bench/labyrinth-bench-window "$repeats"
 build-bench/bench/labyrinth-bench-startup
+echo "A screen reader's bridge:"
+dbus-run-session -- bash bench/bridge_bench.sh build-bench/bench/labyrinth-bench-window "$repeats"

@@ -41,6 +41,9 @@ test_packages=(
   openbox
   lintian
   adwaita-qt6
+  dbus-daemon
+  at-spi2-core
+  python3-pyatspi
   poppler-utils
 )
 package_packages=(

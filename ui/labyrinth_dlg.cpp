@@ -3,9 +3,11 @@
 #include <string>
 
 #include "control/run_control.h"
+#include "platform/accessibility.h"
 #include "platform/console_window.h"
 #include "platform/device_context.h"
 #include "platform/number_prompt.h"
+#include "platform/tab_order.h"
 #include "res/keys_table.h"
 #include "res/resource.h"
 #include "res/string_table.h"
@@ -48,19 +50,24 @@ void CLabyrinthDlg::RunOperations(const std::function<void()>& operations) {
     // once. A closed window runs nothing; then they run here, doing nothing.
     const bool ran = RunOnInterfaceThread([&] {
         m_inTrip = true;
+        if (AtFullSpeed()) m_telling.Hold();  // from the trip's first operation on
         operations();
         m_inTrip = false;
     });
     if (!ran) operations();
 }
 
-// A highlight that leaves a prompt row ends the prompt's note.
+// A highlight that leaves a prompt row ends the prompt's note. A prompt
+// holds the run: a screen reader hears of it at any speed.
 void CLabyrinthDlg::SetItemSelected(int item, bool selected) {
     RunOnInterfaceThread([&] {
         m_sourceList.SetItemSelected(item, selected);
         if (selected) ShowNotes();
+        if (selected && (item == kStartPromptRow || item == kGoalPromptRow)) TellShown();
     });
 }
+
+bool CLabyrinthDlg::AtFullSpeed() const { return m_speed.GetPos() == kFullSpeed || g_stopRules.AtFullSpeed(); }
 
 void CLabyrinthDlg::EnsureVisible(int item) {
     RunOnInterfaceThread([&] { m_sourceList.EnsureVisible(item); });
@@ -88,12 +95,14 @@ void CLabyrinthDlg::UpdateWindow() {
     RunOnInterfaceThread([&] {
         // At full speed no trace point pauses, and the screen cannot show
         // more than one a frame: the latest goes on it by the next frame.
-        const bool byNextFrame = m_speed.GetPos() == kFullSpeed || g_stopRules.AtFullSpeed();
+        const bool byNextFrame = AtFullSpeed();
         if (byNextFrame) {
             CDialog::UpdateWindowByNextFrame();  // the position follows with the paint
+            m_telling.Hold();
         } else {
             CDialog::UpdateWindow();
             ShowPosition();
+            TellShown();
         }
         m_callView.UpdateWindow(byNextFrame);
     });
@@ -108,6 +117,7 @@ void CLabyrinthDlg::EnableStart(bool enable) {
         if (m_inTrip && m_presenterMode.IsOn()) m_lookBack.Back();
         ShowPosition();
         ShowFigures();
+        TellShown();
     });
 }
 
@@ -132,6 +142,7 @@ void CLabyrinthDlg::ShowStop(const Stop& stop) {
         m_stopNoted = true;
         SetBreakpointNote("");
         ShowPosition();
+        TellShown();
     });
 }
 
@@ -145,14 +156,19 @@ void CLabyrinthDlg::ShowNotes() {
     m_lookBack.ShowNote(past);
     m_stopNote.ShowWindow(stop);
     m_promptTyping.ShowNote(prompt);
-    const bool noteShown = breakpoint || past || stop || prompt || m_editor.IsOn();
-    if (noteShown == m_noteShown) return;
-    m_noteShown = noteShown;
+    const std::pair<bool, CStatic*> notes[] = {{breakpoint, &m_breakpointNote}, {past, &m_lookBack.Note()},
+                                              {stop, &m_stopNote}, {prompt, &m_promptTyping.Note()}};
+    m_noteShown = nullptr;
+    for (const auto& [shown, note] : notes)
+        if (shown) m_noteShown = note;
+    const bool keepsRoom = m_noteShown || m_editor.IsOn();
+    if (keepsRoom == m_noteKeepsRoom) return;
+    m_noteKeepsRoom = keepsRoom;
     if (!m_presenterMode.IsOn()) PlaceNotes();
 }
 
 void CLabyrinthDlg::PlaceNotes() {
-    const int kept = m_noteShown && !m_presenterMode.IsOn() ? 2 * m_figures.LineHeight() : 0;
+    const int kept = m_noteKeepsRoom && !m_presenterMode.IsOn() ? 2 * m_figures.LineHeight() : 0;
     const Rect notes = m_figures.Place(m_notesPlace, kept);
     m_lookBack.Place(notes);
     m_editor.Place(notes);
@@ -203,6 +219,14 @@ bool CLabyrinthDlg::GoToLandmark(int direction) {
     }
     return to && m_lookBack.GoTo(*to);
 }
+
+void CLabyrinthDlg::ShowCellCursor() {
+    CDialog::InvalidateRect(MazeArea());
+    const std::optional<MazeCell> cell = m_cellCursor.Cell();
+    if (cell) TellFocusedCell(m_mazeFrame, cell->z, cell->s);
+}
+
+void CLabyrinthDlg::TellShown() { m_telling.Tell(m_noteShown, m_position.Bar(), m_lookBack.ShownIndex()); }
 
 void CLabyrinthDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
@@ -261,12 +285,19 @@ bool CLabyrinthDlg::OnInitDialog() {
     m_listingZoom.Attach(*this, m_sourceList, m_windowScale);
     m_listingNumbers.Attach();
     m_breakpoints.Attach(m_sourceList);
+    m_telling.Create();
     m_speed.SetRange(0, kFullSpeed);
     MoveWindow(10, 10, 700, 500);  // its size event lays the window out
     m_presenterMode.Attach();
     AddAccelerator("F1", ID_HELP);
     CreateCallView();
+    SetTabOrder();
     return true;
+}
+
+void CLabyrinthDlg::SetTabOrder() {
+    ::SetTabOrder({&m_start, &m_step, &m_editStartZ, &m_editStartS, &m_editZielZ, &m_editZielS, &m_speed,
+                   &m_sourceList, &m_mazeFrame, &m_position.Bar()});
 }
 
 void CLabyrinthDlg::AppendAboutEntry() {
@@ -285,6 +316,7 @@ void CLabyrinthDlg::CreateCallView() {
         SetBreakpointNote("");
         ShowPosition();
         ShowFigures();
+        TellShown();
         if (m_lookBack.IsLookingBack())
             m_callView.ShowPast(std::size_t(m_lookBack.ShownIndex()));
         else
@@ -310,8 +342,11 @@ void CLabyrinthDlg::OnPaint(CDC& dc) {
     }
     if (!IsIconic()) {
         const ShownTracePoint& shown = ShownNow();
-        PaintMaze(dc, shown, MazeArea(), MazeContrastOn(GetBackgroundColor(), presenter),
-                  StrokeWidth(presenter, m_windowScale.Percent()));
+        const MazeContrast& contrast = MazeContrastOn(GetBackgroundColor(), presenter);
+        PaintMaze(dc, shown, MazeArea(), contrast, StrokeWidth(presenter, m_windowScale.Percent()));
+        if (const std::optional<MazeCell> cell = m_cellCursor.Cell())
+            PaintCellCursor(dc, CellRect(MazeArea(), shown.picture.rows, shown.picture.columns, cell->z, cell->s),
+                            contrast.pen);
         m_callView.PaintMark(dc, MazeArea(), shown.picture.rows, shown.picture.columns);
         if (!m_lookBack.IsLookingBack()) ShowPosition();  // at full speed, once a frame
         return;
@@ -437,6 +472,10 @@ void CLabyrinthDlg::OnListItemChanged(int id, int item) {
 }
 
 bool CLabyrinthDlg::PreTranslateMessage(const KeyMessage& message) {
+    if (message.focusId == IDC_MAZE_FRAME && m_cellCursor.OnKey(message, m_shown.picture)) {
+        ShowCellCursor();
+        return true;
+    }
     if (m_promptTyping.OnKey(message)) {
         SetBreakpointNote("");
         return true;

@@ -10,6 +10,7 @@
 #include "trace/trace.h"
 #include "ui/breakpoints.h"
 #include "ui/call_view.h"
+#include "ui/cell_cursor.h"
 #include "ui/export_subject.h"
 #include "ui/language_menu.h"
 #include "ui/listing_numbers.h"
@@ -21,6 +22,7 @@
 #include "ui/presenter_mode.h"
 #include "ui/prompt_typing.h"
 #include "ui/run_figures_view.h"
+#include "ui/run_telling.h"
 #include "ui/window_keys.h"
 #include "ui/window_scale.h"
 
@@ -73,6 +75,8 @@ protected:
 
 private:
     void AppendAboutEntry();
+    // The template's tab order, then the listing, the maze and the position bar.
+    void SetTabOrder();
     void CreateCallView();
     // The trace point on the screen: the live one or the one looked back at.
     const ShownTracePoint& ShownNow() const;
@@ -90,6 +94,12 @@ private:
     void ShowFigures();
     // The next or previous landmark of the run from the trace point shown.
     bool GoToLandmark(int direction);
+    // The slider's full speed, or a run going on at it to a target.
+    bool AtFullSpeed() const;
+    // What a screen reader hears of the trace point the window shows now.
+    void TellShown();
+    // The keyboard's cell over the maze moved: marked and told.
+    void ShowCellCursor();
     // One note at a time where the notes go, the first that has something to
     // say of: a breakpoint just set elsewhere than asked, the look back's, the
     // stop's, the terminal's prompt's.
@@ -140,12 +150,22 @@ private:
     ListingNumbers m_listingNumbers{*this, m_sourceList};
     RunFiguresView m_figures;
     Rect m_notesPlace;
-    bool m_noteShown = false;
+    bool m_noteKeepsRoom = false;  // a note shown takes room above the figures
     CallView m_callView{g_runLog};
     WindowScale m_windowScale{*this, {m_start, m_watchFrame, m_editStartZ, m_labelStartZ}, [this] { Relayout(); }};
     PresenterMode m_presenterMode{*this, m_listingZoom};
     PromptTyping m_promptTyping{*this};
     LanguageMenu m_languageMenu{*this};
     MazeEditor m_editor{*this, [this] { return MazeArea(); }, [this] { return MayEdit(); }};
+    CStatic* m_noteShown = nullptr;  // the one note the window shows, if any
+    CellCursor m_cellCursor;
+    RunTelling m_telling{{*this,
+                          m_sourceList,
+                          m_mazeFrame,
+                          {&m_labelStartZ, &m_labelStartS, &m_labelZielZ, &m_labelZielS},
+                          {&m_editStartZ, &m_editStartS, &m_editZielZ, &m_editZielS},
+                          m_speed,
+                          [this]() -> const ShownTracePoint& { return ShownNow(); },
+                          [this] { return MazeArea(); }}};
     ExportHandler m_exportHandler;
 };

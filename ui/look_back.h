@@ -36,6 +36,7 @@ public:
     // The note is one of the window's notes, of which its owner shows one
     // at a time: shown only while the past is.
     void ShowNote(bool show) { m_note.ShowWindow(show && IsLookingBack()); }
+    CStatic& Note() { return m_note; }
 
     // Shows trace point index of the run's log, or the live window for
     // LiveIndex(); false, and nothing changed, where the run does not hold

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/accessibility.h"
 #include "res/resource.h"
 
 namespace {
@@ -48,6 +49,7 @@ Color LandmarkColor(Landmark::Kind kind) {
 void PositionBar::Create(CWnd& parent, std::function<void(int)> moved) {
     m_bar.Create(parent, IDC_POSITION_BAR, std::move(moved));
     m_text.Create("", parent);
+    SetAccessibleName(m_bar, Text::Tr("Schritt"));
 }
 
 void PositionBar::Place(const Rect& mazeFrame, const Rect& buttonRow) {
@@ -75,7 +77,9 @@ void PositionBar::Show(int shown, int kept, std::size_t dropped) {
     if (kept == 0) return;
     m_bar.SetRange(0, kept - 1);
     m_bar.SetPos(std::min(shown, kept - 1));
-    m_text.SetWindowText(PositionText(shown, kept, dropped));
+    const Text text = PositionText(shown, kept, dropped);
+    m_text.SetWindowText(text);
+    SetAccessibleDescription(m_bar, text);
 }
 
 void PositionBar::ShowLandmarks(const std::vector<Landmark>& landmarks) {

@@ -27,6 +27,8 @@ public:
     void Show(int shown, int kept, std::size_t dropped);
     // Marks on the bar where the run's landmarks are, each named in its tooltip.
     void ShowLandmarks(const std::vector<Landmark>& landmarks);
+    // Named "Schritt", described by the text beside it.
+    CWnd& Bar() { return m_bar; }
 
 private:
     CSliderCtrl m_bar;

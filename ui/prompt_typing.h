@@ -25,6 +25,7 @@ public:
     // input; its owner shows it if no other note of the window shows.
     bool WantsNote() const;
     void ShowNote(bool show) { m_note.ShowWindow(show); }
+    CStatic& Note() { return m_note; }
 
 private:
     CDialog& m_dialog;

@@ -1045,5 +1045,97 @@ Keys in the window:
         <source>(geändert)</source>
         <translation>(changed)</translation>
     </message>
+    <message>
+        <source>Was das Programm ausgibt; hier werden Start und Ziel eingetippt</source>
+        <translation>What the program prints; the start and goal are typed here</translation>
+    </message>
+    <message>
+        <source>Wand</source>
+        <translation>wall</translation>
+    </message>
+    <message>
+        <source>Sackgasse</source>
+        <translation>dead end</translation>
+    </message>
+    <message>
+        <source>Weg nach rechts</source>
+        <translation>path to the right</translation>
+    </message>
+    <message>
+        <source>Weg nach links</source>
+        <translation>path to the left</translation>
+    </message>
+    <message>
+        <source>Weg nach oben</source>
+        <translation>path upwards</translation>
+    </message>
+    <message>
+        <source>Weg nach unten</source>
+        <translation>path downwards</translation>
+    </message>
+    <message>
+        <source>Ziel</source>
+        <translation>goal</translation>
+    </message>
+    <message>
+        <source>frei</source>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>aktuelle Position</source>
+        <translation>current position</translation>
+    </message>
+    <message>
+        <source>noch kein Labyrinth gelesen</source>
+        <translation>no maze read yet</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte %2; Ziel Zeile %3, Spalte %4; Tiefe %5</source>
+        <translation>row %1, column %2; goal row %3, column %4; depth %5</translation>
+    </message>
+    <message>
+        <source>Start Zeile %1, Spalte %2; Ziel Zeile %3, Spalte %4</source>
+        <translation>start row %1, column %2; goal row %3, column %4</translation>
+    </message>
+    <message>
+        <source>%1 Zeilen, %2 Spalten</source>
+        <translation>%1 rows, %2 columns</translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Zeile des Starts im laufenden Aufruf</source>
+        <translation>start row of the running call</translation>
+    </message>
+    <message>
+        <source>Spalte des Starts im laufenden Aufruf</source>
+        <translation>start column of the running call</translation>
+    </message>
+    <message>
+        <source>Zeile des Ziels im laufenden Aufruf</source>
+        <translation>goal row of the running call</translation>
+    </message>
+    <message>
+        <source>Spalte des Ziels im laufenden Aufruf</source>
+        <translation>goal column of the running call</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>0 hält nach jedem Schritt, 10 läuft ohne Pause</source>
+        <translation>0 stops after every step, 10 runs without a pause</translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Der Quelltext des Programms; markiert ist die Zeile, die gerade läuft</source>
+        <translation>The program&apos;s source; the highlighted row is the one running now</translation>
+    </message>
 </context>
 </TS>

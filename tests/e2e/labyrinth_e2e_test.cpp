@@ -899,7 +899,7 @@ protected:
 // goes on to the end; after it End, Home and Ctrl+G show its trace points.
 TEST_F(InClass, BreakpointHoldsAFullSpeedRunF8EndsItAndItsStepsCanBeShownAfter) {
     ASSERT_NO_FATAL_FAILURE(LaunchOnTheSample());
-    m_display.PressKeys(m_window, "shift+Tab End");  // speed 10
+    m_display.PressKeys(m_window, "Tab Tab Tab Tab Tab End");  // speed 10
     // A click gives the listing the focus; its own End and Up move it.
     m_display.LeftClick(m_window, m_display.ClientGeometry(m_window).width * 3 / 4, 12);
     std::string toTheRow = "End";
@@ -927,7 +927,7 @@ TEST_F(InClass, BreakpointHoldsAFullSpeedRunF8EndsItAndItsStepsCanBeShownAfter) 
 
     // The run's end empties the maze area. End shows its last picture, Home
     // its first, before the maze was read, and step 150 one in the search.
-    // Tab takes the focus from the listing, which keeps Home and End, to Start.
+    // Tab takes the focus from the listing, which keeps Home and End, to the maze.
     ASSERT_TRUE(Polled([&] { return WallPixels(WindowPicture()) == 0; }));
     m_display.PressKeys(m_window, "Tab End");
     EXPECT_TRUE(Polled([&] { return ShowsTheSample(WindowPicture()); })) << "End showed no maze";
@@ -956,7 +956,7 @@ TEST_F(InClass, AWallDrawnAndSavedIsTheNextRunsMaze) {
     // frame less its border, divided into 3 x 5 cells.
     const int width = (client.width - 18) / 2 - 2;
     const int height = client.height - 70 - 23 - 24 - 2;
-    m_display.PressKeys(m_window, "shift+Tab End Tab F4");  // speed 10, then edit mode
+    m_display.PressKeys(m_window, "Tab Tab Tab Tab Tab End F4");  // speed 10, then edit mode
     m_display.LeftClick(m_window, 7 + 5 * width / 10, 7 + 3 * height / 6);  // cell (1, 2)
     m_display.PressKeys(m_window, "ctrl+s");
     const auto saved = [&] { return ReadWhole(m_folder.Path() / "laby.txt") == "#####\n# # #\n#####\n"; };

@@ -17,13 +17,13 @@
 
 // What a user of the program meets: a maze of three open cells, the
 // windows' titles, and the keys from Start, the first control with a tab
-// stop, which has the focus when the window opens: Shift+Tab goes round to
-// the speed slider, the slider's key sets it, Tab comes back to Start, Space
-// presses it.
+// stop, which has the focus when the window opens: five Tabs go past the
+// disabled Step and the four fields to the speed slider, the slider's key
+// sets it, F5 starts the run.
 inline constexpr char kSmallMaze[] = "#####\n#   #\n#####\n";
 inline const std::string kMainTitle = "Labyrinth (Kap. 7.6.2)";
 inline const std::string kConsoleTitle = "Labyrinth - Konsole";
-inline std::string StartAtSpeed(const std::string& sliderKey) { return "shift+Tab " + sliderKey + " Tab space"; }
+inline std::string StartAtSpeed(const std::string& sliderKey) { return "Tab Tab Tab Tab Tab " + sliderKey + " F5"; }
 
 // Polls the condition every few milliseconds until it holds or the time is up.
 bool Eventually(const std::function<bool()>& condition,

@@ -98,6 +98,25 @@ private slots:
     }
     void cleanup() { WorkerThread::JoinAll(); }
 
+    // With the focus on the maze the arrow keys move a cursor over its cells,
+    // from the first open one, and Enter types the cell as a click does.
+    void arrowKeysAndEnterPickTheStartAndTheGoal() {
+        CLabyrinthDlg dialog;
+        const auto finish = qScopeGuard([&] { FinishRunInWindow(dialog); });
+        QVERIFY(AsksForTheStart(dialog));
+        QWidget* maze = dialog.GetDlgItem(IDC_MAZE_FRAME);
+        maze->setFocus();
+        QTest::keyClick(maze, Qt::Key_Down);  // shows the cursor on (1, 1)
+        QTest::keyClick(maze, Qt::Key_Return);
+        QVERIFY(AsksAt(97));
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right})
+            QTest::keyClick(maze, key);  // up to the wall and back; right stops at the edge
+        QTest::keyClick(maze, Qt::Key_Left);
+        QTest::keyClick(maze, Qt::Key_Return);
+        QVERIFY(RunEnds(dialog));
+        QCOMPARE(Run(), QString("1 1 1 3"));
+    }
+
     // The start and goal clicked are those the run reads, echoed as typed;
     // a second click on the same prompt adds nothing, and a click on a wall
     // types nothing. With a console window the tooltip says what a click does.

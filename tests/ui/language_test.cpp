@@ -55,7 +55,8 @@ void CheckMenu(const QMenu* menu, QStringList& faults) {
 }
 
 // Every text of every shown window: captions, labels, buttons, tooltips,
-// and the entries of every menu. Qt's own dialog buttons are checked apart.
+// what a screen reader reads of the controls, and the entries of every
+// menu. Qt's own dialog buttons are checked apart.
 QStringList Faults() {
     QStringList faults;
     const auto check = [&](const QWidget* widget, const QString& shown, TextPart part) {
@@ -72,6 +73,8 @@ QStringList Faults() {
         check(window, window->windowTitle(), TextPart::Text);
         for (const QWidget* widget : window->findChildren<QWidget*>()) {
             check(widget, widget->toolTip(), TextPart::ToolTip);
+            check(widget, widget->accessibleName(), TextPart::AccessibleName);
+            check(widget, widget->accessibleDescription(), TextPart::AccessibleDescription);
             if (const auto* label = qobject_cast<const QLabel*>(widget)) check(widget, label->text(), TextPart::Text);
             // Qt's own buttons of a standard dialog speak Qt's translation.
             const auto* button = qobject_cast<const QAbstractButton*>(widget);
