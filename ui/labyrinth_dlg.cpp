@@ -1,6 +1,7 @@
 #include "ui/labyrinth_dlg.h"
 
 #include <string>
+#include <utility>
 
 #include "control/run_control.h"
 #include "platform/console_window.h"
@@ -50,20 +51,31 @@ void CLabyrinthDlg::RunOperations(const std::function<void()>& operations) {
         m_inTrip = true;
         operations();
         m_inTrip = false;
+        // What a trip changed without a repaint, as a prompt's highlight, shows now.
+        if (!m_frameDue) ApplyLiveState();
     });
     if (!ran) operations();
 }
 
-// A highlight that leaves a prompt row ends the prompt's note.
+// In a trip the operations note what changes, for ApplyLiveState; outside
+// one it shows at once.
+void CLabyrinthDlg::Noted() {
+    if (!m_inTrip) ApplyLiveState();
+}
+
 void CLabyrinthDlg::SetItemSelected(int item, bool selected) {
     RunOnInterfaceThread([&] {
-        m_sourceList.SetItemSelected(item, selected);
-        if (selected) ShowNotes();
+        const int now = m_changes.selection ? *m_changes.selection : m_sourceList.GetSelectedItem();
+        m_changes.selection = selected ? item : (item < 0 || item == now ? -1 : now);
+        Noted();
     });
 }
 
 void CLabyrinthDlg::EnsureVisible(int item) {
-    RunOnInterfaceThread([&] { m_sourceList.EnsureVisible(item); });
+    RunOnInterfaceThread([&] {
+        m_changes.visible = item;
+        Noted();
+    });
 }
 
 Rect CLabyrinthDlg::MazeArea() const { return ::MazeArea(m_mazeFrame.GetRectInParent()); }
@@ -72,30 +84,61 @@ void CLabyrinthDlg::InvalidateCells(const TracePoint& point) {
     RunOnInterfaceThread([&] {
         m_shown.Apply(point);
         m_callView.Follow(point);
-        const Rect area = MazeArea();
-        if (point.whole) CDialog::InvalidateRect(area);
-        for (int i = 0; i < point.cellCount; ++i)
-            CDialog::InvalidateRect(CellRect(area, point.rows, point.columns, point.cells[i].Z(), point.cells[i].S()));
+        m_changes.Refresh(point);
+        Noted();
     });
 }
 
 void CLabyrinthDlg::UpdateData() {
-    RunOnInterfaceThread([&] { CDialog::UpdateData(false); });
+    RunOnInterfaceThread([&] {
+        m_changes.fields = WatchValues{m_nStartZ, m_nStartS, m_nZielZ, m_nZielS};
+        Noted();
+    });
 }
 
 void CLabyrinthDlg::UpdateWindow() {
     RunOnInterfaceThread([&] {
         // At full speed no trace point pauses, and the screen cannot show
-        // more than one a frame: the latest goes on it by the next frame.
-        const bool byNextFrame = m_speed.GetPos() == kFullSpeed || g_stopRules.AtFullSpeed();
-        if (byNextFrame) {
+        // more than one a frame: the newest goes on it at the next frame.
+        if (m_speed.GetPos() == kFullSpeed || g_stopRules.AtFullSpeed()) {
+            m_frameDue = true;
             CDialog::UpdateWindowByNextFrame();  // the position follows with the paint
+            m_callView.UpdateWindow(true);
         } else {
-            CDialog::UpdateWindow();
-            ShowPosition();
+            ShowLiveNow();
         }
-        m_callView.UpdateWindow(byNextFrame);
     });
+}
+
+// A paint follows: at once, or the display frame's.
+void CLabyrinthDlg::ApplyLiveState() {
+    m_frameDue = false;
+    const LiveChanges changes = std::exchange(m_changes, {});
+    if (const std::optional<int> row = changes.selection) {
+        m_sourceList.SetItemSelected(*row, *row >= 0);
+        if (*row >= 0) ShowNotes();  // a highlight that leaves a prompt row ends the prompt's note
+    }
+    if (changes.visible) m_sourceList.EnsureVisible(*changes.visible);
+    const Rect area = MazeArea();
+    if (changes.wholeMaze)
+        CDialog::InvalidateRect(area);
+    else
+        for (const std::uint16_t cell : changes.cells)
+            CDialog::InvalidateRect(CellRect(area, changes.rows, changes.columns, cell / kGridColumns, cell % kGridColumns));
+    if (changes.fields) ShowWatchValues(m_watchFields, *changes.fields);
+}
+
+void CLabyrinthDlg::ShowLiveNow() {
+    ApplyLiveState();
+    CDialog::UpdateWindow();
+    ShowPosition();
+    m_callView.UpdateWindow(false);
+}
+
+bool CLabyrinthDlg::OnDisplayFrame() {
+    if (!m_frameDue) return false;
+    ApplyLiveState();
+    return true;
 }
 
 // In presenter mode the picture of a run's end stays: the look back opens at
@@ -104,6 +147,7 @@ void CLabyrinthDlg::EnableStart(bool enable) {
     RunOnInterfaceThread([&] {
         m_start.EnableWindow(enable);
         if (!enable) return;
+        if (m_frameDue) ShowLiveNow();  // what the end leaves, before the look back or a key
         if (m_inTrip && m_presenterMode.IsOn()) m_lookBack.Back();
         ShowPosition();
     });
@@ -126,6 +170,7 @@ int CLabyrinthDlg::GetSpeed() {
 
 void CLabyrinthDlg::ShowStop(const Stop& stop) {
     RunOnInterfaceThread([&] {
+        if (m_frameDue) ShowLiveNow();  // the trace point it stops at, before any key
         m_stopNote.SetWindowText(StopText(stop));
         m_stopNoted = true;
         SetBreakpointNote("");

@@ -199,7 +199,7 @@ private slots:
         const pid_t compositor = pid_t(qEnvironmentVariableIntValue("LABYRINTH_WESTON_PID"));
         if (QGuiApplication::platformName() != u"wayland" || log.isEmpty() || compositor <= 0)
             QSKIP("needs a Wayland compositor whose requests are logged");
-        MazeWindow maze(PerfectMaze(61, 61, 5), "1 1\n59 59\n");
+        MazeWindow maze(PerfectMaze(99, 97, 5), "1 1\n97 95\n");
         CLabyrinthDlg& dialog = maze.dialog;
         QVERIFY(dialog.Create());
         QVERIFY(QTest::qWaitForWindowExposed(dialog.GetSafeHwnd()));
