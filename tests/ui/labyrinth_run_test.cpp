@@ -81,15 +81,6 @@ private:
     bool m_framePainting = false;
 };
 
-struct FrameWatchWindow {
-    FrameWatchWindow(const std::string& maze, std::string_view input) : console(input) { folder.WriteMaze(maze); }
-    ~FrameWatchWindow() { FinishRunInWindow(dialog); }
-
-    ScratchFolder folder;
-    ConsoleCapture console;
-    FrameWatchDlg dialog;
-};
-
 // After the run: what the window showed matches trace point count - 1 as
 // the look back shows it again, exactly as the window showed it then.
 void CompareWithTheLog(const CLabyrinthDlg& dialog, const std::vector<Seen>& seen) {
@@ -265,7 +256,7 @@ private slots:
     // it stops at, nothing older, before any key is taken; the end shows
     // what the end leaves.
     void fullSpeedStopsShowTheirTracePointAndTheEndItsState() {
-        FrameWatchWindow maze(PerfectMaze(31, 31, 3), "1 1\n29 29\n");
+        MazeWindowOf<FrameWatchDlg> maze(PerfectMaze(31, 31, 3), "1 1\n29 29\n");
         CLabyrinthDlg& dialog = maze.dialog;
         QVERIFY(dialog.Create());
         if (!ScreenReadsBack(dialog)) QSKIP("this platform does not read back what is on the screen");
@@ -296,7 +287,7 @@ private slots:
     // At full speed every display frame shows the newest trace point the
     // run's log holds: its row, its fields and its picture, no stale cell.
     void eachFullSpeedFrameShowsTheNewestTracePoint() {
-        FrameWatchWindow maze(PerfectMaze(99, 97, 1), "1 1\n97 95\n");
+        MazeWindowOf<FrameWatchDlg> maze(PerfectMaze(99, 97, 1), "1 1\n97 95\n");
         FrameWatchDlg& dialog = maze.dialog;
         QVERIFY(dialog.Create());
         if (!ScreenReadsBack(dialog)) QSKIP("this platform does not read back what is on the screen");
