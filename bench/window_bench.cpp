@@ -402,6 +402,8 @@ void Pacing(CLabyrinthDlg& dialog, const PseudoConsole& console) {
     slider->setValue(9);
     console.Type("1 1\n29 29\n");
     StartWorker([&] { qobject_cast<QPushButton*>(dialog.GetDlgItem(IDC_START))->click(); });
+    // Into the search: the maze read and printed, the prompts answered.
+    RunEventsUntil([&] { return dialog.History().Count() > 12; });
     std::fprintf(g_report, "From one trace point to the next, against 500 - 50 x speed ms (target within 1.5 %%):\n");
     for (int speed = 9; speed >= 1; --speed) {
         slider->setValue(speed);

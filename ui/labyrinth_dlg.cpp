@@ -147,8 +147,12 @@ void CLabyrinthDlg::EnableStart(bool enable) {
     RunOnInterfaceThread([&] {
         m_start.EnableWindow(enable);
         if (!enable) return;
-        if (m_frameDue) ShowLiveNow();  // what the end leaves, before the look back or a key
+        // What the end leaves goes on the window under the look back, and
+        // is painted before any key.
+        const bool frameDue = m_frameDue;
+        ApplyLiveState();
         if (m_inTrip && m_presenterMode.IsOn()) m_lookBack.Back();
+        if (frameDue) ShowLiveNow();
         ShowPosition();
     });
 }
