@@ -1,5 +1,6 @@
 #include "ui/labyrinth_dlg.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -119,13 +120,28 @@ void CLabyrinthDlg::ApplyLiveState() {
         if (*row >= 0) ShowNotes();  // a highlight that leaves a prompt row ends the prompt's note
     }
     if (changes.visible) m_sourceList.EnsureVisible(*changes.visible);
-    const Rect area = MazeArea();
-    if (changes.wholeMaze)
-        CDialog::InvalidateRect(area);
-    else
-        for (const std::uint16_t cell : changes.cells)
-            CDialog::InvalidateRect(CellRect(area, changes.rows, changes.columns, cell / kGridColumns, cell % kGridColumns));
+    InvalidateRefreshed(changes);
     if (changes.fields) ShowWatchValues(m_watchFields, *changes.fields);
+}
+
+// A trace point's cells one by one; the many of a display frame as the
+// rectangle around them: a region of hundreds of cells costs more to build
+// and to paint through than the cells inside it.
+void CLabyrinthDlg::InvalidateRefreshed(const LiveChanges& changes) {
+    const Rect area = MazeArea();
+    const auto cellRect = [&](int z, int s) { return CellRect(area, changes.rows, changes.columns, z, s); };
+    if (changes.wholeMaze) {
+        CDialog::InvalidateRect(area);
+    } else if (changes.cells.size() <= std::size_t(TracePoint::kMaxCells)) {
+        for (const std::uint16_t cell : changes.cells) CDialog::InvalidateRect(cellRect(cell / kGridColumns, cell % kGridColumns));
+    } else {
+        const auto [first, last] = std::minmax_element(changes.cells.begin(), changes.cells.end(),
+                                                       [](auto a, auto b) { return a % kGridColumns < b % kGridColumns; });
+        const auto [top, bottom] = std::minmax_element(changes.cells.begin(), changes.cells.end());
+        const Rect from = cellRect(*top / kGridColumns, *first % kGridColumns);
+        const Rect to = cellRect(*bottom / kGridColumns, *last % kGridColumns);
+        CDialog::InvalidateRect({from.left, from.top, to.right, to.bottom});
+    }
 }
 
 void CLabyrinthDlg::ShowLiveNow() {

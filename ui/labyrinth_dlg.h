@@ -69,6 +69,7 @@ private:
     // row in view, the picture's refreshed cells, the four fields. What
     // shows of a trace point goes on here, and only here.
     void ApplyLiveState();
+    void InvalidateRefreshed(const LiveChanges& changes);
     void Noted();
     // The live state on the window and painted, before the worker goes on.
     void ShowLiveNow();
