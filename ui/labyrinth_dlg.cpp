@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 
 #include "control/run_control.h"
 #include "platform/console_window.h"
@@ -114,7 +113,7 @@ void CLabyrinthDlg::UpdateWindow() {
 // A paint follows: at once, or the display frame's.
 void CLabyrinthDlg::ApplyLiveState() {
     m_frameDue = false;
-    const LiveChanges changes = std::exchange(m_changes, {});
+    const LiveChanges& changes = m_changes;
     if (const std::optional<int> row = changes.selection) {
         m_sourceList.SetItemSelected(*row, *row >= 0);
         if (*row >= 0) ShowNotes();  // a highlight that leaves a prompt row ends the prompt's note
@@ -122,6 +121,7 @@ void CLabyrinthDlg::ApplyLiveState() {
     if (changes.visible) m_sourceList.EnsureVisible(*changes.visible);
     InvalidateRefreshed(changes);
     if (changes.fields) ShowWatchValues(m_watchFields, *changes.fields);
+    m_changes.Clear();
 }
 
 // A trace point's cells one by one; the many of a display frame as the

@@ -15,3 +15,13 @@ void LiveChanges::Refresh(const TracePoint& point) {
         cells.push_back(cell);
     }
 }
+
+// The cells' room stays for the next display frame's.
+void LiveChanges::Clear() {
+    selection.reset();
+    visible.reset();
+    fields.reset();
+    wholeMaze = false;
+    for (const std::uint16_t cell : cells) m_noted.reset(cell);
+    cells.clear();
+}

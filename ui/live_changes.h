@@ -26,6 +26,8 @@ struct LiveChanges {
 
     // The cells the trace point refreshes, or the whole area.
     void Refresh(const TracePoint& point);
+    // Nothing changed since: the window shows it all.
+    void Clear();
 
 private:
     std::bitset<kGridRows * kGridColumns> m_noted;
