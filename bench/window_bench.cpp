@@ -7,14 +7,21 @@
 //   thread through the bridge the window's trace points take;
 // - a whole run at speed 10 against the same run without a window, and
 //   against that plus one display frame (the last paint the window owes);
-// - a trace point at speed 10 with the call view open, against closed;
+// - a trace point at speed 10 with the call view open, against closed, and
+//   a look back step with it open at the winding corridor's deepest trace
+//   point, against one display frame;
+// - Step to highlight: from a click on Step to the listing's paint with the
+//   new highlight, against the bare window doing the same;
+// - at speeds 1 to 9, the time from one trace point to the next, against
+//   the 500 - 50 * speed milliseconds the pacing gives;
 // - a trace point at speed 10 with the listing's row numbers and counts
 //   shown, against hidden (the run's figures show either way);
 // - showing step 1, M/2 and M of the open 99 x 99 field's run by the
 //   position bar, painted, with the column and the figures, against one
-//   display frame;
-// - Step to highlight: from a click on Step to the listing's paint with the
-//   new highlight, against the bare window doing the same.
+//   display frame.
+// The interface thread and every worker run on a CPU each, the same two for
+// every figure: left to the scheduler, the hand-off between them swings by
+// a factor of two with where the threads land.
 // With --largest-runs N it only runs the largest maze N times at speed 10
 // and prints each run's microseconds on a line of its own: scripts/bench.sh
 // compares them with Qt's accessibility bridge on and off, each in a process
@@ -29,7 +36,9 @@
 #include <QSlider>
 #include <QTreeWidget>
 
+#include <pthread.h>
 #include <pty.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -53,12 +62,56 @@
 #include "platform/interface_call.h"
 #include "recording_window.h"
 #include "res/resource.h"
+#include "trace/pacing.h"
 #include "trace/source_listing.h"
 #include "ui/labyrinth_dlg.h"
 
 namespace {
 
 std::FILE* g_report = stdout;
+
+// The two CPUs the threads are pinned to: the first two this process may use.
+class Placement {
+public:
+    Placement() {
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        sched_getaffinity(0, sizeof allowed, &allowed);
+        std::vector<int> cpus;
+        for (int cpu = 0; cpu < CPU_SETSIZE && cpus.size() < 2; ++cpu)
+            if (CPU_ISSET(cpu, &allowed)) cpus.push_back(cpu);
+        m_interface = cpus.front();
+        m_worker = cpus.back();
+        Pin(m_interface);
+    }
+
+    // A thread inherits the CPUs of the thread that starts it.
+    void StartWorker(const std::function<void()>& start) const {
+        Pin(m_worker);
+        start();
+        Pin(m_interface);
+    }
+
+    std::string Describe() const {
+        return "the interface thread on CPU " + std::to_string(m_interface) + ", workers on CPU " +
+               std::to_string(m_worker);
+    }
+
+private:
+    static void Pin(int cpu) {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        CPU_SET(cpu, &set);
+        pthread_setaffinity_np(pthread_self(), sizeof set, &set);
+    }
+
+    int m_interface = 0;
+    int m_worker = 0;
+};
+
+const Placement* g_placement = nullptr;
+
+void StartWorker(const std::function<void()>& start) { g_placement->StartWorker(start); }
 
 struct TracePoint {
     int row;
@@ -123,7 +176,7 @@ double HeadlessRun(const PseudoConsole& console, const std::string& input, std::
     g_pDlg = &window;
     console.Type(input);
     const auto start = BenchClock::now();
-    OnStart();
+    StartWorker(OnStart);
     WorkerThread::JoinAll();
     const double time = MicrosecondsSince(start);
     trace.clear();
@@ -137,7 +190,7 @@ double WindowRun(CLabyrinthDlg& dialog, const PseudoConsole& console, const std:
     console.Type(input);
     auto* start = qobject_cast<QPushButton*>(dialog.GetDlgItem(IDC_START));
     const auto began = BenchClock::now();
-    start->click();
+    StartWorker([start] { start->click(); });
     RunEventsUntil([] { return g_pWorker == nullptr; });
     const double time = MicrosecondsSince(began);
     WorkerThread::JoinAll();
@@ -204,11 +257,14 @@ private:
 double BareRun(BareWindow& bare, const std::vector<TracePoint>& trace) {
     std::atomic<bool> done = false;
     const auto start = BenchClock::now();
-    std::thread worker([&] {
-        for (const TracePoint& point : trace)
-            QMetaObject::invokeMethod(&bare, [&] { bare.Show(point); }, Qt::BlockingQueuedConnection);
-        done = true;
-        QCoreApplication::postEvent(&bare, new QEvent(QEvent::User));  // wakes the loop
+    std::thread worker;
+    StartWorker([&] {
+        worker = std::thread([&] {
+            for (const TracePoint& point : trace)
+                QMetaObject::invokeMethod(&bare, [&] { bare.Show(point); }, Qt::BlockingQueuedConnection);
+            done = true;
+            QCoreApplication::postEvent(&bare, new QEvent(QEvent::User));  // wakes the loop
+        });
     });
     RunEventsUntil([&] { return done.load(); });
     worker.join();
@@ -222,10 +278,13 @@ double EmptyCalls(std::size_t count) {
     call.Open();
     std::atomic<bool> done = false;
     const auto start = BenchClock::now();
-    std::thread worker([&] {
-        for (std::size_t i = 0; i < count; ++i) call.Run([] {});
-        done = true;
-        QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::User));  // wakes the loop
+    std::thread worker;
+    StartWorker([&] {
+        worker = std::thread([&] {
+            for (std::size_t i = 0; i < count; ++i) call.Run([] {});
+            done = true;
+            QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::User));  // wakes the loop
+        });
     });
     RunEventsUntil([&] { return done.load(); });
     worker.join();
@@ -277,7 +336,8 @@ void TracePointCosts(CLabyrinthDlg& dialog, BareWindow& bare, const PseudoConsol
     const MazeTimes& maze99 = named("99 x 97");
     PrintRatio("  a trace point on 99 x 97, against one on 31 x 31", maze99.perPoint, maze31.perPoint, "us", g_report);
 
-    std::fprintf(g_report, "A trace point at speed 10, against an empty blocking call to the interface thread:\n");
+    std::fprintf(g_report,
+                 "A trace point at speed 10, against an empty blocking call to the interface thread (target 1.5 x):\n");
     for (const MazeTimes& maze : mazes) PrintRatio("  " + maze.name, maze.perPoint, maze.emptyCall, "us", g_report);
 
     const double frame = DisplayFrame(*dialog.GetSafeHwnd());
@@ -285,7 +345,7 @@ void TracePointCosts(CLabyrinthDlg& dialog, BareWindow& bare, const PseudoConsol
     for (const double headless : maze99.headlessRun) headlessAndFrame.push_back(headless + frame);
     std::fprintf(g_report, "The whole 99 x 97 run at speed 10 in the window:\n");
     PrintRatio("  against the run without a window", maze99.run, maze99.headlessRun, "us", g_report);
-    PrintRatio("  against that plus one display frame (" + std::to_string(qRound(frame / 1000)) + " ms)", maze99.run,
+    PrintRatio("  against that plus one display frame (" + std::to_string(qRound(frame / 1000)) + " ms; target 4 x)", maze99.run,
                headlessAndFrame, "us", g_report);
 }
 
@@ -317,7 +377,7 @@ void CallViewCost(CLabyrinthDlg& dialog, const PseudoConsole& console, int repea
                      dialog.Calls().Toggle();
                      RunEventsUntil([&] { return dialog.Calls().IsOpen() == open; });
                  },
-                 "A trace point at speed 10 on the 99 x 98 winding corridor, the call view open against closed");
+                 "A trace point at speed 10 on the 99 x 98 winding corridor, the call view open against closed (target 1.2 x)");
 }
 
 // The listing's row numbers and counts on or off, by their system-menu entry.
@@ -368,6 +428,74 @@ void ShowAnyStep(CLabyrinthDlg& dialog, const PseudoConsole& console, int repeat
     ShowRowNumbers(dialog, false);
 }
 
+// A look back step with the call view open, at the winding corridor's
+// deepest trace point: from the bar's move until the window, the listing and
+// the call view have painted it, against one display frame.
+void LookBackStep(CLabyrinthDlg& dialog, const PseudoConsole& console, int repeats) {
+    std::ofstream("laby.txt") << WindingCorridor();
+    dialog.Calls().Toggle();
+    RunEventsUntil([&] { return dialog.Calls().IsOpen(); });
+    WindowRun(dialog, console, "1 1\n97 96\n");
+    const RunLog& log = dialog.History();
+    std::size_t deepest = 0;
+    for (std::size_t i = 0; i < log.Count(); ++i)
+        if (log.PointAt(i).depth > log.PointAt(deepest).depth) deepest = i;
+    QSlider* bar = nullptr;
+    for (QSlider* slider : dialog.GetSafeHwnd()->findChildren<QSlider*>())
+        if (slider != dialog.GetDlgItem(IDC_SPEED)) bar = slider;
+    std::vector<double> steps;
+    std::vector<double> frames;
+    for (int i = 0; i < repeats * 10; ++i) {
+        bar->setValue(int(deepest) + 1);
+        QCoreApplication::processEvents();
+        const auto start = BenchClock::now();
+        bar->setValue(int(deepest));
+        QCoreApplication::processEvents();
+        steps.push_back(MicrosecondsSince(start));
+        frames.push_back(DisplayFrame(*dialog.GetSafeHwnd()));
+    }
+    PrintRatio("A look back step, call view open, at depth " + std::to_string(log.PointAt(deepest).depth) +
+                   ", against one display frame (target 1 x)",
+               steps, frames, "us", g_report);
+    bar->setValue(int(log.Count()));  // the idle window again
+    dialog.Calls().Toggle();
+}
+
+// At each speed from 9 down to 1, the time from one trace point to the next
+// in the real window, against the pacing's 500 - 50 * speed milliseconds; the
+// interval in which the slider moved is left out.
+void Pacing(CLabyrinthDlg& dialog, const PseudoConsole& console) {
+    constexpr int kIntervals = 6;
+    std::ofstream("laby.txt") << PerfectMaze(31, 31, 2);
+    g_pDlg = &dialog;
+    auto* slider = qobject_cast<QSlider*>(dialog.GetDlgItem(IDC_SPEED));
+    slider->setValue(9);
+    console.Type("1 1\n29 29\n");
+    StartWorker([&] { qobject_cast<QPushButton*>(dialog.GetDlgItem(IDC_START))->click(); });
+    // Into the search: the maze read and printed, the prompts answered.
+    RunEventsUntil([&] { return dialog.History().Count() > 12; });
+    std::fprintf(g_report, "From one trace point to the next, against 500 - 50 x speed ms (target within 1.5 %%):\n");
+    for (int speed = 9; speed >= 1; --speed) {
+        slider->setValue(speed);
+        std::vector<double> intervals;
+        std::size_t seen = dialog.History().Count();
+        auto last = BenchClock::now();
+        while (intervals.size() < kIntervals + 1) {
+            RunEventsUntil([&] { return dialog.History().Count() != seen; });
+            const auto now = BenchClock::now();
+            intervals.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+            last = now;
+            seen = dialog.History().Count();
+        }
+        intervals.erase(intervals.begin());
+        PrintRatio("  speed " + std::to_string(speed), intervals,
+                   std::vector<double>(intervals.size(), PauseMilliseconds(speed)), "ms", g_report);
+    }
+    slider->setValue(10);
+    RunEventsUntil([] { return g_pWorker == nullptr; });
+    WorkerThread::JoinAll();
+}
+
 // Microseconds from the click to the first paint of the listing after it,
 // once the click's step has been shown.
 class PaintClock : public QObject {
@@ -408,7 +536,7 @@ void StepToHighlight(CLabyrinthDlg& dialog, BareWindow& bare, const PseudoConsol
     auto* step = qobject_cast<QPushButton*>(dialog.GetDlgItem(IDC_STEP));
     slider->setValue(0);
     console.Type("1 1\n29 29\n");
-    qobject_cast<QPushButton*>(dialog.GetDlgItem(IDC_START))->click();
+    StartWorker([&] { qobject_cast<QPushButton*>(dialog.GetDlgItem(IDC_START))->click(); });
     RunEventsUntil([&] { return step->isEnabled(); });
     PaintClock windowClock(qobject_cast<QTreeWidget*>(dialog.GetDlgItem(IDC_SOURCE_LIST))->viewport());
     std::vector<double> window;
@@ -424,7 +552,7 @@ void StepToHighlight(CLabyrinthDlg& dialog, BareWindow& bare, const PseudoConsol
         ++presses;
         pressed.notify_one();
     });
-    std::thread worker([&] {
+    const auto showOnEachClick = [&] {
         for (int i = 0; i < kSteps; ++i) {
             std::unique_lock lock(mutex);
             pressed.wait(lock, [&] { return presses > i; });
@@ -432,7 +560,9 @@ void StepToHighlight(CLabyrinthDlg& dialog, BareWindow& bare, const PseudoConsol
             QMetaObject::invokeMethod(&bare, [&, i] { bare.Show(trace[i % trace.size()]); }, Qt::BlockingQueuedConnection);
             shown = i + 1;
         }
-    });
+    };
+    std::thread worker;
+    StartWorker([&] { worker = std::thread(showOnEachClick); });
     PaintClock bareClock(bare.ListingViewport());
     std::vector<double> baseline;
     for (int i = 0; i < kSteps; ++i)
@@ -461,6 +591,9 @@ int main(int argc, char* argv[]) {
     std::filesystem::create_directories(folder);
     std::filesystem::current_path(folder);
 
+    const Placement placement;
+    g_placement = &placement;
+    std::fprintf(g_report, "Threads pinned: %s.\n", placement.Describe().c_str());
     CLabyrinthDlg dialog;
     if (!dialog.Create()) return 1;
     qobject_cast<QSlider*>(dialog.GetDlgItem(IDC_SPEED))->setValue(10);
@@ -478,7 +611,9 @@ int main(int argc, char* argv[]) {
                          {"99 x 98 winding corridor", WindingCorridor(), "1 1\n97 96\n", repeats}});
         CallViewCost(dialog, console, repeats);
         RowNumbersCost(dialog, console, repeats);
+        LookBackStep(dialog, console, repeats);
         StepToHighlight(dialog, bare, console);
+        Pacing(dialog, console);
         ShowAnyStep(dialog, console, repeats);
     }
     std::filesystem::current_path(std::filesystem::temp_directory_path());

@@ -111,6 +111,8 @@ void CDialog::UpdateWindow() {
     if (DialogWidget* widget = Widget()) widget->PaintInvalid();
 }
 
+bool CDialog::OnDisplayFrame() { return false; }
+
 void CDialog::UpdateWindowByNextFrame() {
     if (DialogWidget* widget = Widget()) widget->PaintInvalidByNextFrame();
 }

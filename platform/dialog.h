@@ -112,7 +112,8 @@ public:
     void InvalidateRect(const Rect& rect);
     // Paints what is invalid now, before returning.
     void UpdateWindow();
-    // Paints it by the next display frame, at most once a frame.
+    // Paints it by the next display frame, at most once a frame; each frame
+    // first asks OnDisplayFrame for what it is to show.
     void UpdateWindowByNextFrame();
 
     bool IsIconic() const;
@@ -138,6 +139,10 @@ protected:
     // the first control with a tab stop.
     virtual bool OnInitDialog();
     virtual void OnPaint(CDC& dc);
+    // A display frame comes while the window paints by the frame: what it is
+    // to show goes on the window now. True if that changed anything. Base:
+    // false.
+    virtual bool OnDisplayFrame();
     virtual void OnSize(unsigned type, int cx, int cy);
     // Base: the window commands.
     virtual void OnSysCommand(unsigned id);

@@ -251,7 +251,9 @@ bool DialogWidget::event(QEvent* event) {
 }
 
 void DialogWidget::PaintDueFrame() {
-    if (!std::exchange(m_paintDue, false)) {
+    // The owner's changes for this frame are painted with it, not held for the next.
+    const bool changed = m_owner && m_owner->OnDisplayFrame();
+    if (!std::exchange(m_paintDue, false) && !changed) {
         m_framePaced = false;
         m_frameTimer.stop();
         return;

@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QString>
@@ -10,9 +11,13 @@
 
 HICON LoadIcon(int id) { return FindIcon(id); }
 
-// In the format the window's own pictures have, so that they compare.
+// In the format the window's own pictures have, so that they compare. Read
+// as the PNG it is: a reader left to guess asks every image plugin installed,
+// which costs the start-up milliseconds.
 QImage IconImageToQImage(const IconImage& image) {
-    return QImage(QString::fromLatin1(image.path)).convertToFormat(QImage::Format_RGB32);
+    QImageReader reader(QString::fromLatin1(image.path), "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read().convertToFormat(QImage::Format_RGB32);
 }
 
 QIcon IconToQIcon(HICON icon) {

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <numeric>
 
 #include "platform/accessibility.h"
 #include "platform/device_context.h"
@@ -43,8 +44,8 @@ public:
     const Text& Heading(int column) const { return m_headings[std::size_t(column)]; }
     // A row's cell where it is painted, in the area's own coordinates.
     Rect CellRect(int row, int column) const {
-        const QRect cell =
-            Cell(column, (row - verticalScrollBar()->value() + 1) * RowHeight()).translated(viewport()->pos());
+        const QRect cell = Cell(ColumnEdges(), column, (row - verticalScrollBar()->value() + 1) * RowHeight())
+                               .translated(viewport()->pos());
         return {cell.left(), cell.top(), cell.left() + cell.width(), cell.top() + cell.height()};
     }
     // The headings and rows rows, the frame and a sideways scroll bar included.
@@ -70,10 +71,12 @@ protected:
         QPainter painter(viewport());
         const int height = RowHeight();
         const int width = viewport()->width();
+        const std::vector<int> edges = ColumnEdges();
+        const auto cell = [&](int column, int y) { return Cell(edges, column, y); };
         painter.fillRect(0, 0, width, height, palette().button());
         painter.setPen(palette().buttonText().color());
         for (int column = 0; column < Columns(); ++column)
-            painter.drawText(Cell(column, 0), Qt::AlignCenter, ToQString(m_headings[std::size_t(column)].Translated()));
+            painter.drawText(cell(column, 0), Qt::AlignCenter, ToQString(m_headings[std::size_t(column)].Translated()));
         painter.setPen(palette().mid().color());
         painter.drawLine(0, height - 1, width, height - 1);
         const int top = verticalScrollBar()->value();
@@ -85,7 +88,7 @@ protected:
             if (selected) painter.fillRect(0, y, width, height, palette().highlight());
             painter.setPen((selected ? palette().highlightedText() : palette().text()).color());
             for (int column = 0; column < Columns(); ++column)
-                painter.drawText(Cell(column, y), Qt::AlignCenter, ToQString(m_source.text(row, column)));
+                painter.drawText(cell(column, y), Qt::AlignCenter, ToQString(m_source.text(row, column)));
         }
     }
 
@@ -138,18 +141,26 @@ private:
         for (int k = 0; k < Columns(); ++k) all += Needed(k);
         return all;
     }
-    // Each column as wide as its heading needs, the rest shared out likewise;
-    // narrower than that, the rows scroll sideways.
-    int ColumnLeft(int column) const {
-        int before = 0;
-        for (int k = 0; k < column; ++k) before += Needed(k);
-        const int all = AllNeeded();
+    // Where each column begins, and where the last ends: each as wide as its
+    // heading needs, the rest shared out likewise; narrower than that, the
+    // rows scroll sideways. Measured once a paint, not for every cell.
+    std::vector<int> ColumnEdges() const {
+        std::vector<int> needed;
+        for (int k = 0; k < Columns(); ++k) needed.push_back(Needed(k));
+        const int all = std::accumulate(needed.begin(), needed.end(), 0);
         const int width = std::max(viewport()->width(), all);
-        return all > 0 ? int(qint64(width) * before / all) - horizontalScrollBar()->value() : 0;
+        const int scrolled = horizontalScrollBar()->value();
+        std::vector<int> edges;
+        int before = 0;
+        for (std::size_t k = 0; k <= needed.size(); ++k) {
+            edges.push_back(all > 0 ? int(qint64(width) * before / all) - scrolled : 0);
+            if (k < needed.size()) before += needed[k];
+        }
+        return edges;
     }
-    QRect Cell(int column, int y) const {
-        const int left = ColumnLeft(column);
-        return QRect(left, y, ColumnLeft(column + 1) - left, RowHeight());
+    QRect Cell(const std::vector<int>& edges, int column, int y) const {
+        const auto k = std::size_t(column);
+        return QRect(edges[k], y, edges[k + 1] - edges[k], RowHeight());
     }
 
     void SetScrollRange() {

@@ -43,17 +43,20 @@ void StepGate::Wait(std::uint64_t ticket) {
 
 namespace {
 
-Sleeper& CurrentSleeper() {
-    static Sleeper sleeper = [](int milliseconds) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-    };
+// Empty: the real clock.
+Sleeper& TestSleeper() {
+    static Sleeper sleeper;
     return sleeper;
 }
 
 }  // namespace
 
-void SetSleeper(Sleeper sleeper) { CurrentSleeper() = std::move(sleeper); }
+void SetSleeper(Sleeper sleeper) { TestSleeper() = std::move(sleeper); }
 
-void SleepFor(int milliseconds) {
-    if (milliseconds > 0) CurrentSleeper()(milliseconds);
+void SleepFor(int milliseconds, std::chrono::steady_clock::time_point since) {
+    if (milliseconds <= 0) return;
+    if (TestSleeper())
+        TestSleeper()(milliseconds);
+    else
+        std::this_thread::sleep_until(since + std::chrono::milliseconds(milliseconds));
 }

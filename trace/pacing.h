@@ -2,6 +2,7 @@
 // What a trace point does after the repaint: sleep by the speed, or pause
 // until Step releases it.
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -41,4 +42,7 @@ constexpr int PauseMilliseconds(int speed) { return 500 - 50 * speed; }
 // Sleeps the worker; tests replace it to observe the pacing.
 using Sleeper = std::function<void(int milliseconds)>;
 void SetSleeper(Sleeper sleeper);
-void SleepFor(int milliseconds);
+// Until milliseconds after since, the moment the trace point was handed
+// over: the time its window operations took is part of the pause, so that
+// trace points follow each other by the speed's time.
+void SleepFor(int milliseconds, std::chrono::steady_clock::time_point since);

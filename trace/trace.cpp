@@ -1,5 +1,7 @@
 #include "trace/trace.h"
 
+#include <chrono>
+
 #include "trace/pacing.h"
 #include "trace/stop_rules.h"
 
@@ -28,6 +30,7 @@ void SelectSourceRow(int row) {
 
 void ShowTracePoint(const TracePoint& point) {
     TraceWindow& window = *g_pDlg;
+    const auto handedOver = std::chrono::steady_clock::now();
     window.NoteTracePoint(point);
     std::uint64_t ticket = 0;
     Pace pace;
@@ -51,5 +54,5 @@ void ShowTracePoint(const TracePoint& point) {
     if (pace.stop.Pauses())
         g_stepGate.Wait(ticket);
     else
-        SleepFor(PauseMilliseconds(pace.speed));
+        SleepFor(PauseMilliseconds(pace.speed), handedOver);
 }

@@ -1,5 +1,6 @@
 #include "ui/labyrinth_dlg.h"
 
+#include <algorithm>
 #include <string>
 
 #include "control/run_control.h"
@@ -53,24 +54,33 @@ void CLabyrinthDlg::RunOperations(const std::function<void()>& operations) {
         if (AtFullSpeed()) m_telling.Hold();  // from the trip's first operation on
         operations();
         m_inTrip = false;
+        // What a trip changed without a repaint, as a prompt's highlight, shows now.
+        if (!m_frameDue) ApplyLiveState();
     });
     if (!ran) operations();
 }
 
-// A highlight that leaves a prompt row ends the prompt's note. A prompt
-// holds the run: a screen reader hears of it at any speed.
+// In a trip the operations note what changes, for ApplyLiveState; outside
+// one it shows at once.
+void CLabyrinthDlg::Noted() {
+    if (!m_inTrip) ApplyLiveState();
+}
+
 void CLabyrinthDlg::SetItemSelected(int item, bool selected) {
     RunOnInterfaceThread([&] {
-        m_sourceList.SetItemSelected(item, selected);
-        if (selected) ShowNotes();
-        if (selected && (item == kStartPromptRow || item == kGoalPromptRow)) TellShown();
+        const int now = m_changes.selection ? *m_changes.selection : m_sourceList.GetSelectedItem();
+        m_changes.selection = selected ? item : (item < 0 || item == now ? -1 : now);
+        Noted();
     });
 }
 
 bool CLabyrinthDlg::AtFullSpeed() const { return m_speed.GetPos() == kFullSpeed || g_stopRules.AtFullSpeed(); }
 
 void CLabyrinthDlg::EnsureVisible(int item) {
-    RunOnInterfaceThread([&] { m_sourceList.EnsureVisible(item); });
+    RunOnInterfaceThread([&] {
+        m_changes.visible = item;
+        Noted();
+    });
 }
 
 Rect CLabyrinthDlg::MazeArea() const { return ::MazeArea(m_mazeFrame.GetRectInParent()); }
@@ -79,33 +89,83 @@ void CLabyrinthDlg::InvalidateCells(const TracePoint& point) {
     RunOnInterfaceThread([&] {
         m_shown.Apply(point);
         m_callView.Follow(point);
-        ShowFigures();
-        const Rect area = MazeArea();
-        if (point.whole) CDialog::InvalidateRect(area);
-        for (int i = 0; i < point.cellCount; ++i)
-            CDialog::InvalidateRect(CellRect(area, point.rows, point.columns, point.cells[i].Z(), point.cells[i].S()));
+        m_changes.Refresh(point);
+        Noted();
     });
 }
 
 void CLabyrinthDlg::UpdateData() {
-    RunOnInterfaceThread([&] { CDialog::UpdateData(false); });
+    RunOnInterfaceThread([&] {
+        m_changes.fields = WatchValues{m_nStartZ, m_nStartS, m_nZielZ, m_nZielS};
+        Noted();
+    });
 }
 
 void CLabyrinthDlg::UpdateWindow() {
     RunOnInterfaceThread([&] {
         // At full speed no trace point pauses, and the screen cannot show
-        // more than one a frame: the latest goes on it by the next frame.
-        const bool byNextFrame = AtFullSpeed();
-        if (byNextFrame) {
+        // more than one a frame: the newest goes on it at the next frame.
+        if (m_speed.GetPos() == kFullSpeed || g_stopRules.AtFullSpeed()) {
+            m_frameDue = true;
             CDialog::UpdateWindowByNextFrame();  // the position follows with the paint
+            m_callView.UpdateWindow(true);
             m_telling.Hold();
         } else {
-            CDialog::UpdateWindow();
-            ShowPosition();
+            ShowLiveNow();
             TellShown();
         }
-        m_callView.UpdateWindow(byNextFrame);
     });
+}
+
+// A paint follows: at once, or the display frame's.
+void CLabyrinthDlg::ApplyLiveState() {
+    m_frameDue = false;
+    const LiveChanges& changes = m_changes;
+    // A prompt holds the run: a screen reader hears of it at any speed.
+    const bool prompt = changes.selection == kStartPromptRow || changes.selection == kGoalPromptRow;
+    if (const std::optional<int> row = changes.selection) {
+        m_sourceList.SetItemSelected(*row, *row >= 0);
+        if (*row >= 0) ShowNotes();  // a highlight that leaves a prompt row ends the prompt's note
+    }
+    if (changes.visible) m_sourceList.EnsureVisible(*changes.visible);
+    InvalidateRefreshed(changes);
+    if (changes.fields) ShowWatchValues(m_watchFields, *changes.fields);
+    m_changes.Clear();
+    ShowFigures();
+    if (prompt) TellShown();
+}
+
+// A trace point's cells one by one; the many of a display frame as the
+// rectangle around them: a region of hundreds of cells costs more to build
+// and to paint through than the cells inside it.
+void CLabyrinthDlg::InvalidateRefreshed(const LiveChanges& changes) {
+    const Rect area = MazeArea();
+    const auto cellRect = [&](int z, int s) { return CellRect(area, changes.rows, changes.columns, z, s); };
+    if (changes.wholeMaze) {
+        CDialog::InvalidateRect(area);
+    } else if (changes.cells.size() <= std::size_t(TracePoint::kMaxCells)) {
+        for (const std::uint16_t cell : changes.cells) CDialog::InvalidateRect(cellRect(cell / kGridColumns, cell % kGridColumns));
+    } else {
+        const auto [first, last] = std::minmax_element(changes.cells.begin(), changes.cells.end(),
+                                                       [](auto a, auto b) { return a % kGridColumns < b % kGridColumns; });
+        const auto [top, bottom] = std::minmax_element(changes.cells.begin(), changes.cells.end());
+        const Rect from = cellRect(*top / kGridColumns, *first % kGridColumns);
+        const Rect to = cellRect(*bottom / kGridColumns, *last % kGridColumns);
+        CDialog::InvalidateRect({from.left, from.top, to.right, to.bottom});
+    }
+}
+
+void CLabyrinthDlg::ShowLiveNow() {
+    ApplyLiveState();
+    CDialog::UpdateWindow();
+    ShowPosition();
+    m_callView.UpdateWindow(false);
+}
+
+bool CLabyrinthDlg::OnDisplayFrame() {
+    if (!m_frameDue) return false;
+    ApplyLiveState();
+    return true;
 }
 
 // In presenter mode the picture of a run's end stays: the look back opens at
@@ -114,7 +174,12 @@ void CLabyrinthDlg::EnableStart(bool enable) {
     RunOnInterfaceThread([&] {
         m_start.EnableWindow(enable);
         if (!enable) return;
+        // What the end leaves goes on the window under the look back, and
+        // is painted before any key.
+        const bool frameDue = m_frameDue;
+        ApplyLiveState();
         if (m_inTrip && m_presenterMode.IsOn()) m_lookBack.Back();
+        if (frameDue) ShowLiveNow();
         ShowPosition();
         ShowFigures();
         TellShown();
@@ -138,6 +203,7 @@ int CLabyrinthDlg::GetSpeed() {
 
 void CLabyrinthDlg::ShowStop(const Stop& stop) {
     RunOnInterfaceThread([&] {
+        if (m_frameDue) ShowLiveNow();  // the trace point it stops at, before any key
         m_stopNote.SetWindowText(StopText(stop));
         m_stopNoted = true;
         SetBreakpointNote("");

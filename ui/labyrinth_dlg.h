@@ -15,6 +15,7 @@
 #include "ui/language_menu.h"
 #include "ui/listing_numbers.h"
 #include "ui/listing_zoom.h"
+#include "ui/live_changes.h"
 #include "ui/look_back.h"
 #include "ui/maze_editor.h"
 #include "ui/maze_view.h"
@@ -59,6 +60,7 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
     void OnPaint(CDC& dc) override;
+    bool OnDisplayFrame() override;
     void OnSize(unsigned type, int cx, int cy) override;
     void OnSysCommand(unsigned id) override;
     void OnGetMinMaxInfo(MinMaxInfo* info) override;
@@ -77,6 +79,14 @@ private:
     void AppendAboutEntry();
     // The template's tab order, then the listing, the maze and the position bar.
     void SetTabOrder();
+    // Puts the live trace point's state on the window: the highlight and the
+    // row in view, the picture's refreshed cells, the four fields. What
+    // shows of a trace point goes on here, and only here.
+    void ApplyLiveState();
+    void InvalidateRefreshed(const LiveChanges& changes);
+    void Noted();
+    // The live state on the window and painted, before the worker goes on.
+    void ShowLiveNow();
     void CreateCallView();
     // The trace point on the screen: the live one or the one looked back at.
     const ShownTracePoint& ShownNow() const;
@@ -138,6 +148,9 @@ private:
     // so that any other paint shows that, whatever the worker has changed since.
     ShownTracePoint m_shown;
     bool m_inTrip = false;  // in a trace point's operations
+    LiveChanges m_changes;  // not yet on the window
+    bool m_frameDue = false;  // the next display frame applies them
+    const std::array<CEdit*, 4> m_watchFields{&m_editStartZ, &m_editStartS, &m_editZielZ, &m_editZielS};
     CStatic m_stopNote;  // why the run waits, when not for the slider
     bool m_stopNoted = false;
     CStatic m_breakpointNote;  // until the window shows something new

@@ -14,6 +14,10 @@ Text NoteText(std::size_t step, std::size_t steps) {
 
 }  // namespace
 
+void ShowWatchValues(const std::array<CEdit*, 4>& fields, const WatchValues& watch) {
+    for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->SetWindowText(std::to_string(watch[i]));
+}
+
 void LookBack::Create() {
     m_note.Create(NoteText(0, 0), m_c.dialog);
     m_note.SetTextColor(kPastColor);
@@ -54,8 +58,7 @@ void LookBack::ShowPast(int index) {
     m_c.listing.SetHighlightColor(kPastColor);
     m_c.listing.SetItemSelected(point.row, true);
     m_c.listing.EnsureVisible(point.row);
-    CEdit* const fields[] = {&m_c.editStartZ, &m_c.editStartS, &m_c.editZielZ, &m_c.editZielS};
-    for (int i = 0; i < 4; ++i) fields[i]->SetWindowText(std::to_string(point.watch[i]));
+    ShowWatchValues({&m_c.editStartZ, &m_c.editStartS, &m_c.editZielZ, &m_c.editZielS}, point.watch);
     const std::size_t dropped = m_log.Dropped();
     m_note.SetWindowText(NoteText(dropped + index + 1, dropped + m_log.Count()));
     // After the run Step stays enabled while there is a way forward.

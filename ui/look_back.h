@@ -4,6 +4,7 @@
 // waits at its trace point or after it has ended. It never calls into the
 // worker; only the Step that follows the live trace point does.
 
+#include <array>
 #include <functional>
 
 #include "platform/controls.h"
@@ -24,6 +25,9 @@ struct LookBackControls {
     CEdit& editZielS;
     CButton& step;
 };
+
+// start_z, start_s, ziel_z, ziel_s into their fields, in that order.
+void ShowWatchValues(const std::array<CEdit*, 4>& fields, const WatchValues& watch);
 
 class LookBack {
 public:

@@ -13,6 +13,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -20,6 +21,8 @@
 #include "control/worker_thread.h"
 #include "demo/maze.h"
 #include "test_support.h"
+#include "trace/source_listing.h"
+#include "trace/stop_rules.h"
 #include "trace/trace.h"
 #include "window_probe.h"
 
@@ -37,6 +40,65 @@ QImage Picture(const CLabyrinthDlg& dialog) {
 struct CorridorWindow : MazeWindow {
     CorridorWindow() : MazeWindow(kCorridor, "1 1 1 3\n") {}
 };
+
+// What the screen shows of the window: the highlighted rows, the fields and
+// the maze area as painted, and the count of the run's log then.
+struct Seen {
+    std::size_t count = 0;
+    std::set<int> rows;
+    QStringList fields;
+    QImage maze;  // null if nothing of it was painted
+};
+
+QImage ScreenMaze(const CLabyrinthDlg& dialog) {
+    const QRect area = dialog.GetDlgItem(IDC_MAZE_FRAME)->geometry().adjusted(1, 1, -1, -1);
+    return QGuiApplication::primaryScreen()->grabWindow(dialog.GetSafeHwnd()->winId()).toImage().copy(area);
+}
+
+Seen SeenNow(const CLabyrinthDlg& dialog) {
+    return {dialog.History().Count(), SelectedRows(dialog), Fields(dialog), ScreenMaze(dialog)};
+}
+
+// The main window noting what the screen shows at each of its display frames.
+class FrameWatchDlg : public CLabyrinthDlg {
+public:
+    std::vector<Seen> frames;
+
+protected:
+    bool OnDisplayFrame() override {
+        if (!CLabyrinthDlg::OnDisplayFrame()) return false;
+        frames.push_back({History().Count(), SelectedRows(*this), Fields(*this), {}});
+        m_framePainting = true;
+        return true;
+    }
+    // The frame's paint: what it leaves in the maze area is on the screen.
+    void OnPaint(CDC& dc) override {
+        CLabyrinthDlg::OnPaint(dc);
+        if (std::exchange(m_framePainting, false)) frames.back().maze = ScreenMaze(*this);
+    }
+
+private:
+    bool m_framePainting = false;
+};
+
+// After the run: what the window showed matches trace point count - 1 as
+// the look back shows it again, exactly as the window showed it then.
+void CompareWithTheLog(const CLabyrinthDlg& dialog, const std::vector<Seen>& seen) {
+    for (const Seen& shown : seen) {
+        Bar(dialog)->setValue(int(shown.count) - 1);
+        const QImage logged = dialog.GetSafeHwnd()->grab().toImage().copy(
+            dialog.GetDlgItem(IDC_MAZE_FRAME)->geometry().adjusted(1, 1, -1, -1));
+        const QString at = QString("at trace point %1").arg(shown.count);
+        QVERIFY2(shown.rows == SelectedRows(dialog), qPrintable(at));
+        QVERIFY2(shown.fields == Fields(dialog), qPrintable(at + ": " + shown.fields.join(' ')));
+        QVERIFY2(shown.maze.isNull() || shown.maze == logged.convertToFormat(shown.maze.format()), qPrintable(at));
+    }
+}
+
+bool ScreenReadsBack(const CLabyrinthDlg& dialog) {
+    return QTest::qWaitForWindowExposed(dialog.GetSafeHwnd()) &&
+           !QGuiApplication::primaryScreen()->grabWindow(dialog.GetSafeHwnd()->winId()).isNull();
+}
 
 }  // namespace
 
@@ -190,6 +252,52 @@ private slots:
         QTRY_VERIFY(screenShowsTheState());
     }
 
+    // At full speed a stop by a breakpoint or by Pause shows the trace point
+    // it stops at, nothing older, before any key is taken; the end shows
+    // what the end leaves.
+    void fullSpeedStopsShowTheirTracePointAndTheEndItsState() {
+        MazeWindowOf<FrameWatchDlg> maze(PerfectMaze(31, 31, 3), "1 1\n29 29\n");
+        CLabyrinthDlg& dialog = maze.dialog;
+        QVERIFY(dialog.Create());
+        if (!ScreenReadsBack(dialog)) QSKIP("this platform does not read back what is on the screen");
+        QWidget* window = dialog.GetSafeHwnd();
+        g_stopRules.SetBreakpoints({kDeadEndRow});
+        Speed(dialog)->setValue(10);
+        QTest::mouseClick(Button(dialog, IDC_START), Qt::LeftButton);
+        std::vector<Seen> stops;
+        QVERIFY(ServeUntil([] { return RunIsHeld(); }, std::chrono::seconds(10)));
+        stops.push_back(SeenNow(dialog));
+        QCOMPARE(stops.back().rows, std::set<int>{kDeadEndRow});
+        g_stopRules.SetBreakpoints({});
+        QTest::keyClick(window, Qt::Key_F8);
+        QVERIFY(ServeUntil([&] { return dialog.History().Count() > stops.back().count + 300; }, std::chrono::seconds(10)));
+        QTest::keyClick(window, Qt::Key_Pause);
+        QVERIFY(ServeUntil([] { return RunIsHeld(); }, std::chrono::seconds(10)));
+        stops.push_back(SeenNow(dialog));
+        QTest::mouseClick(Button(dialog, IDC_STEP), Qt::LeftButton);
+        QVERIFY(ServeUntil([&] { return Button(dialog, IDC_START)->isEnabled(); }, std::chrono::seconds(30)));
+        const Seen end = SeenNow(dialog);
+        QVERIFY(end.rows.empty());
+        QCOMPARE(end.fields, QStringList({"0", "0", "0", "0"}));
+        QCOMPARE(end.maze, window->grab().toImage().copy(dialog.GetDlgItem(IDC_MAZE_FRAME)->geometry().adjusted(1, 1, -1, -1))
+                               .convertToFormat(end.maze.format()));
+        CompareWithTheLog(dialog, stops);
+    }
+
+    // At full speed every display frame shows the newest trace point the
+    // run's log holds: its row, its fields and its picture, no stale cell.
+    void eachFullSpeedFrameShowsTheNewestTracePoint() {
+        MazeWindowOf<FrameWatchDlg> maze(PerfectMaze(99, 97, 1), "1 1\n97 95\n");
+        FrameWatchDlg& dialog = maze.dialog;
+        QVERIFY(dialog.Create());
+        if (!ScreenReadsBack(dialog)) QSKIP("this platform does not read back what is on the screen");
+        QVERIFY(RunAtFullSpeed(dialog));
+        const std::vector<Seen> frames = dialog.frames;
+        const auto painted = std::count_if(frames.begin(), frames.end(), [](const Seen& seen) { return !seen.maze.isNull(); });
+        QVERIFY2(painted > 2, qPrintable(QString("%1 frames painted the maze").arg(painted)));
+        CompareWithTheLog(dialog, frames);
+    }
+
     // On a Wayland compositor whose requests are logged (under_weston): a
     // run at full speed with a watch field focused sends it what its frames
     // need, nothing for input methods, and outlives a stall of the
@@ -199,7 +307,7 @@ private slots:
         const pid_t compositor = pid_t(qEnvironmentVariableIntValue("LABYRINTH_WESTON_PID"));
         if (QGuiApplication::platformName() != u"wayland" || log.isEmpty() || compositor <= 0)
             QSKIP("needs a Wayland compositor whose requests are logged");
-        MazeWindow maze(PerfectMaze(61, 61, 5), "1 1\n59 59\n");
+        MazeWindow maze(PerfectMaze(99, 97, 5), "1 1\n97 95\n");
         CLabyrinthDlg& dialog = maze.dialog;
         QVERIFY(dialog.Create());
         QVERIFY(QTest::qWaitForWindowExposed(dialog.GetSafeHwnd()));

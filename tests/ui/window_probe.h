@@ -170,14 +170,16 @@ inline void FinishRunInWindow(const CLabyrinthDlg& dialog) {
 
 // The window over a maze with the console input given; a run a failed check
 // leaves behind goes to its end before the window goes.
-struct MazeWindow {
-    MazeWindow(const std::string& maze, std::string_view input) : console(input) { folder.WriteMaze(maze); }
-    ~MazeWindow() { FinishRunInWindow(dialog); }
+template <class Dialog>
+struct MazeWindowOf {
+    MazeWindowOf(const std::string& maze, std::string_view input) : console(input) { folder.WriteMaze(maze); }
+    ~MazeWindowOf() { FinishRunInWindow(dialog); }
 
     ScratchFolder folder;
     ConsoleCapture console;
-    CLabyrinthDlg dialog;
+    Dialog dialog;
 };
+using MazeWindow = MazeWindowOf<CLabyrinthDlg>;
 
 // The program's settings in a folder of the test's own, empty at first.
 class PrivateSettings {
