@@ -6,8 +6,11 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
 bash scripts/build.sh build -DBUILD_TESTING=ON
 cd samples
-# Settings of its own: the listing at the size it has without zoom.
+# Settings of its own: the listing at the size it has without zoom, with its
+# row numbers and counts.
 settings=$(mktemp -d)
 trap 'rm -rf "$settings"' EXIT
+mkdir -p "$settings/labyrinth"
+printf '[Listing]\nRowNumbers=1\n' > "$settings/labyrinth/labyrinth.conf"
 echo "1 1 11 23" | XDG_CONFIG_HOME=$settings QT_QPA_PLATFORM=offscreen ../build/tools/labyrinth-screenshot 130 ../docs/screenshot.png \
     12 ../docs/look-back.png > /dev/null
