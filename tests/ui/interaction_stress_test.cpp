@@ -239,7 +239,8 @@ void InteractionStressTest::Act(int action) {
 }
 
 void InteractionStressTest::CheckInvariants(const QString& where) {
-    const char* place = qPrintable(where);
+    const QByteArray where8 = where.toLocal8Bit();  // kept: the checks' messages point into it
+    const char* place = where8.constData();
     WorkerThread* const worker = g_pWorker;
     const bool startEnabled = Button(*m_dialog, IDC_START)->isEnabled();
     const bool stepEnabled = Button(*m_dialog, IDC_STEP)->isEnabled();
@@ -272,6 +273,9 @@ void InteractionStressTest::CheckInvariants(const QString& where) {
         };
         QVERIFY2(QTest::qWaitFor(fieldsShowTheWatchValues, 5000), place);
     }
+    // The waits above serve the window: a run may have ended meanwhile, and
+    // the next Start would then bring a new worker without a check between.
+    m_lastWorker = g_pWorker;
 }
 
 // Types coordinates and presses Step at full speed until the run has ended,
