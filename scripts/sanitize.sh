@@ -5,7 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
 # Reports inside Qt are suppressed, each for the reason given in the file.
-export TSAN_OPTIONS="suppressions=$PWD/tests/tsan_suppressions.txt"
+# A test that runs a tool through QProcess forks once threads run; the child
+# only execs the tool.
+export TSAN_OPTIONS="suppressions=$PWD/tests/tsan_suppressions.txt die_after_fork=0"
 export UBSAN_OPTIONS="print_stacktrace=1"
 for sanitizers in address,undefined thread; do
   dir="build-${sanitizers//,/-}"

@@ -39,8 +39,11 @@ class Program:
         fcntl.fcntl(self.master, fcntl.F_SETFL, os.O_NONBLOCK)
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", LANGUAGE="de",
                    XDG_CONFIG_HOME=self.folder.name)
+        # Its standard error to a file: a pipe nobody reads until the end
+        # could fill and stop the program.
+        self.errors = open(os.path.join(self.folder.name, "stderr.txt"), "w+b")
         self.process = subprocess.Popen([path], cwd=self.folder.name, stdin=slave, stdout=slave,
-                                        stderr=subprocess.PIPE, env=env)
+                                        stderr=self.errors, env=env)
         os.close(slave)
         self.console = b""
         self.events = []
@@ -219,7 +222,8 @@ def main():
     except subprocess.TimeoutExpired:
         program.process.kill()
         fail("the program did not end after its window closed")
-    errors = program.process.stderr.read().decode(errors="replace")
+    program.errors.seek(0)
+    errors = program.errors.read().decode(errors="replace")
     check(code == 0, "the program ended with 0 (%d)%s" % (code, (": " + errors) if code else ""))
     print("1 passed, 0 failed")
 

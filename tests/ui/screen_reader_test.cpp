@@ -22,6 +22,8 @@ class ScreenReaderTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { WorkerThread::JoinAll(); }
+
     // Each control by the role it plays, with its name and what describes it.
     void everyControlHasANameARoleAndADescription_data() {
         QTest::addColumn<int>("id");
