@@ -211,9 +211,11 @@ private:
 
 // How long closing may take to end the process. A sanitizer's own work at
 // the end (the leak check over the whole heap) takes longer than the
-// program's: the goal stands for the program as it is shipped.
+// program's, and the thread sanitizer's build runs several times slower, the
+// more so beside the other tests: the goal stands for the program as it is
+// shipped.
 #ifdef LABYRINTH_SANITIZED
-constexpr auto kAtOnce = std::chrono::milliseconds(1500);
+constexpr auto kAtOnce = std::chrono::milliseconds(3000);
 #else
 constexpr auto kAtOnce = std::chrono::milliseconds(300);
 #endif
