@@ -103,9 +103,12 @@ constexpr std::array kKeys = {
                       "Wand, Ziehen malt jede überstrichene Zelle wie die erste. Mit ungespeicherten Änderungen "
                       "fragen F4, Start, Öffnen und das Schließen des Fensters, ob gespeichert werden soll."),
              KeyHint::Start},
-    KeyEntry{QT_TRANSLATE_NOOP("Text", "Pfeiltasten, Leertaste"), QT_TRANSLATE_NOOP("Text", "Beim Bearbeiten: Cursor, Zelle umschalten"),
-             QT_TRANSLATE_NOOP("Text", "Beim Bearbeiten, während das Bild den Tastaturfokus hat (F4 gibt ihn ihm): die "
-                      "Pfeiltasten bewegen den Cursor, die Leertaste schaltet seine Zelle um wie ein Klick."),
+    KeyEntry{QT_TRANSLATE_NOOP("Text", "Pfeiltasten, Leertaste, Eingabetaste"),
+             QT_TRANSLATE_NOOP("Text", "Über dem Bild: Zelle umschalten oder eintippen"),
+             QT_TRANSLATE_NOOP("Text", "Während das Bild den Tastaturfokus hat: beim Bearbeiten (F4 gibt ihn ihm) "
+                      "bewegen die Pfeiltasten den Cursor, und die Leertaste schaltet seine Zelle um wie ein Klick; "
+                      "während der Lauf nach Start oder Ziel fragt, bewegen sie eine markierte Zelle, und die "
+                      "Eingabetaste tippt sie ein wie ein Klick."),
              KeyHint::None},
     KeyEntry{QT_TRANSLATE_NOOP("Text", "Strg+Z, Strg+Umschalt+Z, Strg+Y"), QT_TRANSLATE_NOOP("Text", "Rückgängig, wiederholen"),
              QT_TRANSLATE_NOOP("Text", "Beim Bearbeiten: nimmt den letzten Strich (ein ganzes Ziehen, ein neues oder "

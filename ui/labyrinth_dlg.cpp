@@ -105,7 +105,7 @@ void CLabyrinthDlg::UpdateWindow() {
     RunOnInterfaceThread([&] {
         // At full speed no trace point pauses, and the screen cannot show
         // more than one a frame: the newest goes on it at the next frame.
-        if (m_speed.GetPos() == kFullSpeed || g_stopRules.AtFullSpeed()) {
+        if (AtFullSpeed()) {
             m_frameDue = true;
             CDialog::UpdateWindowByNextFrame();  // the position follows with the paint
             m_callView.UpdateWindow(true);

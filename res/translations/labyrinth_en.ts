@@ -894,18 +894,6 @@ Keys in the window:
         <translation>Edit mode on or off (also in the window&apos;s menu), only while no run is in progress and no look back is open: the picture shows laby.txt with its cell grid, as the next Start reads it. A click turns a wall into an open cell and any other cell into a wall; a drag paints every cell it crosses the way the first went. With unsaved changes, F4, Start, Open and closing the window ask whether to save them.</translation>
     </message>
     <message>
-        <source>Pfeiltasten, Leertaste</source>
-        <translation>Arrow keys, Space</translation>
-    </message>
-    <message>
-        <source>Beim Bearbeiten: Cursor, Zelle umschalten</source>
-        <translation>Editing: cursor, toggle the cell</translation>
-    </message>
-    <message>
-        <source>Beim Bearbeiten, während das Bild den Tastaturfokus hat (F4 gibt ihn ihm): die Pfeiltasten bewegen den Cursor, die Leertaste schaltet seine Zelle um wie ein Klick.</source>
-        <translation>While editing, with the keyboard focus on the picture (F4 gives it the focus): the arrow keys move the cursor, Space toggles its cell as a click does.</translation>
-    </message>
-    <message>
         <source>Strg+Z, Strg+Umschalt+Z, Strg+Y</source>
         <translation>Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y</translation>
     </message>
@@ -1136,6 +1124,18 @@ Keys in the window:
     <message>
         <source>Der Quelltext des Programms; markiert ist die Zeile, die gerade läuft</source>
         <translation>The program&apos;s source; the highlighted row is the one running now</translation>
+    </message>
+    <message>
+        <source>Pfeiltasten, Leertaste, Eingabetaste</source>
+        <translation>Arrow keys, Space, Enter</translation>
+    </message>
+    <message>
+        <source>Über dem Bild: Zelle umschalten oder eintippen</source>
+        <translation>Over the picture: toggle or type a cell</translation>
+    </message>
+    <message>
+        <source>Während das Bild den Tastaturfokus hat: beim Bearbeiten (F4 gibt ihn ihm) bewegen die Pfeiltasten den Cursor, und die Leertaste schaltet seine Zelle um wie ein Klick; während der Lauf nach Start oder Ziel fragt, bewegen sie eine markierte Zelle, und die Eingabetaste tippt sie ein wie ein Klick.</source>
+        <translation>While the picture has the keyboard focus: when editing (F4 gives it the focus) the arrow keys move the cursor and Space toggles its cell as a click does; while the run asks for the start or the goal, they move a marked cell and Enter types it as a click does.</translation>
     </message>
 </context>
 </TS>
