@@ -84,7 +84,9 @@ private:
     QLabel* m_refusal;
 };
 
+// In the window's font, so that it grows with a window the zoom scales.
 ExportDialog::ExportDialog(const ExportSubject& subject) : QDialog(subject.window.GetSafeHwnd()), m_subject(subject) {
+    if (parentWidget()) setFont(parentWidget()->font());
     ShowText(this, Text::Tr("Exportieren"));
     auto* form = new QFormLayout(this);
     m_picture = Labelled<QRadioButton>(this, Text::Tr("&Bild (PNG) von Schritt %1").Arg(subject.shownStep));
